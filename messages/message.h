@@ -1,0 +1,28 @@
+#pragma once
+
+// What the owl can say. The questions come first, in the order of the steps;
+// a "Non" message repeats the question five places before it.
+enum class Message : int {
+    assezGrand = 0,        // is the number under the arc big enough?
+    combienDeFois = 1,     // how many times does the divisor go in?
+    combienFont = 2,       // the product
+    queResteTIl = 3,       // the remainder
+    abaisser = 4,          // click the digit to bring down
+    egalite = 5,           // complete the equality
+    nonQuotient = 6,
+    nonProduit = 7,
+    nonReste = 8,
+    nonAbaisser = 9,
+    bravo = 10,
+    plusPetit = 11,
+    plusGrand = 12,
+    inegaliteFausse = 13,
+    resteFaux = 14,
+    produitFaux = 15,
+    dividendeFaux = 17,
+    bienAvecAide = 18,
+    voiciLaReponse = 19,
+};
+
+// The number of places between a question and its "Non, essaye à nouveau." repeat.
+constexpr int ecartRepetition = static_cast<int>(Message::nonQuotient) - static_cast<int>(Message::combienDeFois);

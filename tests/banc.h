@@ -1,0 +1,318 @@
+#pragma once
+// A test bench around the real window: a draw the test chooses, pauses that
+// return at once (while counting), and a child's actions as real events.
+
+#include "tutor/hasard.h"
+#include "tutor/niveau.h"
+#include "tutor/pause.h"
+#include "tutor/tuteur.h"
+#include "window/controle.h"
+#include "window/jouer.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QWindow>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+// Draws exactly the numbers queued, then falls back to the smallest.
+class HasardFixe : public Hasard
+{
+public:
+    quint32 random(quint32 n) override
+    {
+        bornes.push_back(n);
+        if (file.empty())
+            return 0;
+        const quint32 v = file.front();
+        file.pop_front();
+        return v < n ? v : n - 1;
+    }
+    void imposer(quint8 niveau, quint32 dividende, quint32 diviseur)
+    {
+        const Niveau &nv = Niveau::de(niveau);
+        file.push_back(dividende - nv.dividendeMin);
+        file.push_back(diviseur - nv.diviseurMin);
+    }
+    std::deque<quint32> file;
+    std::vector<quint32> bornes;
+};
+
+class PauseNulle : public Pause
+{
+public:
+    void attendre(std::chrono::milliseconds duree) override
+    {
+        durees.push_back(duree);
+        if (pendant)
+            pendant();
+    }
+    std::vector<std::chrono::milliseconds> durees;
+    std::function<void()> pendant;
+};
+
+// A click where the control stands, through the window, as the mouse does it: a hidden
+// control gets nothing, and whatever lies there instead gets the click.
+inline void cliquerSur(QWidget *c, Qt::MouseButton bouton = Qt::LeftButton)
+{
+    QWidget *fenetre = c->window();
+    QTest::mouseClick(fenetre->windowHandle(), bouton, {}, c->mapTo(fenetre, c->rect().center()));
+}
+inline void cliquerA(QWidget *fenetre, QPoint dansLeClient, Qt::MouseButton bouton = Qt::LeftButton)
+{
+    QWidget *client = fenetre->findChild<QWidget *>(u"client"_s);
+    QTest::mouseClick(fenetre->windowHandle(), bouton, {}, client->mapTo(fenetre, dansLeClient));
+}
+
+// Every digit cell of the board, by the name of its control.
+struct Grille
+{
+    std::map<QString, QString> textes;
+    bool operator==(const Grille &autre) const { return textes == autre.textes; }
+};
+
+inline QString nomProduit(int ligne, int colonne)
+{
+    static const int premier[] = {1, 6, 10, 13}; // LabelN = premier + colonne
+    return u"Label"_s + QString::number(premier[ligne - 1] + colonne);
+}
+inline QString nomReste(int ligne, int colonne)
+{
+    static const int premier[] = {5, 9, 12, 14}; // EditN = premier + colonne
+    return u"Edit"_s + QString::number(premier[ligne - 1] + colonne);
+}
+inline int premiereColonneProduit(int ligne) { return ligne <= 2 ? 1 : ligne - 1; }
+inline int premiereColonneReste(int ligne) { return ligne; }
+
+// Every board cell name, boxes then labels.
+inline QStringList nomsCellules()
+{
+    QStringList noms;
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 22, 23, 24, 25, 26, 27, 28})
+        noms << u"Edit"_s + QString::number(n);
+    for (int n = 2; n <= 18; ++n)
+        noms << u"Label"_s + QString::number(n);
+    return noms;
+}
+
+// The long division worked out independently of the program, as a child writes it.
+struct Division
+{
+    quint32 dividende = 0, diviseur = 0;
+    int niveau = 1;
+    int chiffresSousArc = 0;
+    struct Tour
+    {
+        quint32 partiel, chiffre, produit, reste;
+        int colonne; // column of the partial dividend's last digit
+    };
+    std::vector<Tour> tours;
+    Grille grille;
+    bool tientSurLePlateau = true;
+
+    Division(int niveau_, quint32 n, quint32 d) : dividende(n), diviseur(d), niveau(niveau_)
+    {
+        const QString chiffres = QString::number(n);
+        const int nb = int(chiffres.size());
+        const int debut = 6 - nb;
+        for (const QString &nom : nomsCellules())
+            grille.textes[nom] = QString();
+        auto poser = [&](const QString &nom, int colonne, int premiere, QChar c) {
+            if (colonne < premiere || colonne > 5)
+                tientSurLePlateau = false;
+            else
+                grille.textes[nom] = QString(c);
+        };
+        for (int i = 0; i < nb; ++i)
+            grille.textes[u"Edit"_s + QString::number(debut + i)] = QString(chiffres[i]);
+        const QString dv = QString::number(d);
+        if (dv.size() == 2)
+            grille.textes[u"Edit22"_s] = QString(dv[0]);
+        grille.textes[u"Edit23"_s] = QString(dv.back());
+
+        int pris = 1;
+        quint32 p = chiffres.left(1).toUInt();
+        while (p < d) {
+            p = p * 10 + chiffres.mid(pris, 1).toUInt();
+            ++pris;
+        }
+        chiffresSousArc = pris;
+        const int m = nb - pris + 1;
+        int colonne = debut + pris - 1;
+        for (int j = 0; j < m; ++j) {
+            const quint32 q = p / d, prod = q * d, r = p - prod;
+            tours.push_back({p, q, prod, r, colonne});
+            grille.textes[u"Edit"_s + QString::number(24 + j)] = QString::number(q);
+            const int ligne = j + 1;
+            if (ligne > 4) {
+                tientSurLePlateau = false;
+                break;
+            }
+            const QString sp = QString::number(prod), sr = QString::number(r);
+            for (int k = 0; k < sp.size(); ++k) {
+                const int c = colonne - int(sp.size()) + 1 + k;
+                poser(nomProduit(ligne, c), c, premiereColonneProduit(ligne), sp[k]);
+            }
+            for (int k = 0; k < sr.size(); ++k) {
+                const int c = colonne - int(sr.size()) + 1 + k;
+                poser(nomReste(ligne, c), c, premiereColonneReste(ligne), sr[k]);
+            }
+            if (j + 1 < m) {
+                const QChar abaisse = chiffres[colonne - debut + 1];
+                poser(nomReste(ligne, colonne + 1), colonne + 1, premiereColonneReste(ligne), abaisse);
+                p = r * 10 + QString(abaisse).toUInt();
+                ++colonne;
+            }
+        }
+    }
+    quint32 quotient() const { return dividende / diviseur; }
+    quint32 reste() const { return dividende % diviseur; }
+    int chiffresQuotient() const { return int(tours.size()); }
+};
+
+class Banc
+{
+public:
+    HasardFixe hasard;
+    PauseNulle pause;
+    Tfm fm{&hasard, &pause};
+
+    Banc()
+    {
+        fm.resize(1000, 700);
+        fm.show();
+        fm.activateWindow();
+        if (!QTest::qWaitForWindowActive(&fm))
+            qWarning("the test window did not become active");
+    }
+
+    template <typename T = QWidget>
+    T *w(const QString &nom) const
+    {
+        T *c = fm.findChild<T *>(nom);
+        if (!c)
+            qFatal("no control named %s", qPrintable(nom));
+        return c;
+    }
+    const Exercice &etat() { return fm.tuteur().etat(); }
+    QString bulle() const { return w<QLabel>(u"Label1"_s)->text(); }
+    bool montre(const QString &nom) const { return !w(nom)->isHidden(); }
+    QString texte(const QString &nom) const { return controle::texte(w(nom)); }
+
+    void cliquer(const QString &nom) { cliquerSur(w(nom)); }
+    void choisirNiveau(int niveau) { cliquer(u"niv"_s + QString::number(niveau)); }
+    // Chooses the level if needed, then starts the division given.
+    void nouvelle(int niveau, quint32 dividende, quint32 diviseur)
+    {
+        if (!w<QRadioButton>(u"niv"_s + QString::number(niveau))->isChecked())
+            choisirNiveau(niveau);
+        hasard.imposer(quint8(niveau), dividende, diviseur);
+        cliquer(u"demarrer"_s);
+    }
+    void taper(const QString &nom, const QString &texte)
+    {
+        auto *e = w<QLineEdit>(nom);
+        e->clear();
+        for (QChar c : texte) {
+            if (c.unicode() < 0x80) {
+                QTest::keyClick(e, char(c.unicode()));
+            } else {
+                // Text outside the keyboard's reach arrives the way an input method sends it.
+                QInputMethodEvent saisie;
+                saisie.setCommitString(QString(c));
+                QApplication::sendEvent(e, &saisie);
+            }
+        }
+    }
+    void repondre(const QString &texte)
+    {
+        taper(u"reponse"_s, texte);
+        cliquer(u"valid"_s);
+    }
+    void abaisser(int colonne) { cliquer(u"Edit"_s + QString::number(colonne)); }
+
+    // Finds the first partial dividend with oui / non, right every time.
+    void trouverPartiel(const Division &d)
+    {
+        for (int i = 1; i < d.chiffresSousArc; ++i)
+            cliquer(u"non"_s);
+        cliquer(u"oui"_s);
+    }
+    // Plays the digit cycle right up to the equality.
+    void jouerChiffres(const Division &d)
+    {
+        for (std::size_t j = 0; j < d.tours.size(); ++j) {
+            const auto &t = d.tours[j];
+            repondre(QString::number(t.chiffre));
+            repondre(QString::number(t.produit));
+            repondre(QString::number(t.reste));
+            if (j + 1 < d.tours.size())
+                abaisser(t.colonne + 1);
+        }
+    }
+    void remplirEgalite(const QString &a, const QString &b, const QString &c, const QString &r, const QString &r2,
+                        const QString &d2)
+    {
+        taper(u"dd"_s, a);
+        taper(u"dv"_s, b);
+        taper(u"qt"_s, c);
+        taper(u"rs"_s, r);
+        taper(u"rs2"_s, r2);
+        taper(u"dv2"_s, d2);
+    }
+    void ecrireEgalite(const Division &d)
+    {
+        remplirEgalite(QString::number(d.dividende), QString::number(d.diviseur), QString::number(d.quotient()),
+                       QString::number(d.reste()), QString::number(d.reste()), QString::number(d.diviseur));
+        cliquer(u"valid"_s);
+    }
+    void jouer(const Division &d)
+    {
+        nouvelle(d.niveau, d.dividende, d.diviseur);
+        trouverPartiel(d);
+        jouerChiffres(d);
+        ecrireEgalite(d);
+    }
+
+    Grille lirePlateau() const
+    {
+        Grille g;
+        for (const QString &nom : nomsCellules()) {
+            const QWidget *c = w(nom);
+            // A box counts only while shown; a hidden one is no digit on the board.
+            const bool boite = qobject_cast<const QLineEdit *>(c) != nullptr;
+            g.textes[nom] = (boite && c->isHidden()) ? QString() : controle::texte(c);
+        }
+        return g;
+    }
+};
+
+inline char *toString(const Grille &g)
+{
+    QString s;
+    for (const auto &[nom, t] : g.textes)
+        if (!t.isEmpty())
+            s += nom + u'=' + t + u' ';
+    return qstrdup(qPrintable(s));
+}
+
+// The tests' own main: pixel positions hold only at 96 dpi.
+#define KORALUME_TEST_MAIN(Classe)                                                                                     \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        QApplication::setAttribute(Qt::AA_Use96Dpi);                                                                   \
+        QApplication app(argc, argv);                                                                                  \
+        Classe tests;                                                                                                  \
+        return QTest::qExec(&tests, argc, argv);                                                                       \
+    }

@@ -1,0 +1,323 @@
+// A whole division played through the real window, step by step.
+#include "banc.h"
+
+class TestDivision : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void exempleTravaille();
+    void divisionsEntieres_data();
+    void divisionsEntieres();
+    void partiel_data();
+    void partiel();
+    void pointage();
+    void mauvaisesReponses_data();
+    void mauvaisesReponses();
+    void mauvaisChiffreAbaisse();
+    void clicsHorsEtape();
+};
+
+// 1987 divided by 12, checking the bubble and the cells written after each step.
+void TestDivision::exempleTravaille()
+{
+    Banc b;
+    b.nouvelle(2, 1987, 12);
+    QCOMPARE(b.bulle(), u"1 est-il assez grand pour contenir le diviseur ? (clique sur oui ou non)"_s);
+    QVERIFY(b.montre(u"arc1"_s));
+    QCOMPARE(b.w(u"arc1"_s)->x(), 568);
+    b.cliquer(u"non"_s);
+    QVERIFY(b.montre(u"arc2"_s));
+    QVERIFY(b.w(u"arc2"_s)->isHidden() == false && b.w(u"arc1"_s)->isHidden());
+    QCOMPARE(b.w(u"arc2"_s)->x(), 568);
+    QCOMPARE(b.bulle(), u"19 est-il assez grand pour contenir le diviseur ? (clique sur oui ou non)"_s);
+    b.cliquer(u"oui"_s);
+    QCOMPARE(b.etat().restants, quint8(3));
+    QCOMPARE(b.bulle(), u"Dans 19, combien de fois peut-on mettre 12 ?"_s);
+    QVERIFY(b.montre(u"reponse"_s) && b.montre(u"valid"_s) && b.montre(u"hilfe"_s));
+    QTRY_VERIFY(b.w(u"reponse"_s)->hasFocus());
+
+    struct Pas
+    {
+        QString reponse;       // typed, or "EditN" to click
+        QString bulle;
+        std::map<QString, QString> ecrit;
+    };
+    const Pas pas[] = {
+        {u"1"_s, u"Combien font 1 fois 12 ?"_s, {{u"Edit24"_s, u"1"_s}}},
+        {u"12"_s, u"Que reste-t-il si l'on enlève 12 à 19 ?"_s, {{u"Label3"_s, u"1"_s}, {u"Label4"_s, u"2"_s}}},
+        {u"7"_s, u"Clique sur le chiffre à abaisser."_s, {{u"Edit8"_s, u"7"_s}}},
+        {u"Edit4"_s, u"Dans 78, combien de fois peut-on mettre 12 ?"_s, {{u"Edit9"_s, u"8"_s}}},
+        {u"6"_s, u"Combien font 6 fois 12 ?"_s, {{u"Edit25"_s, u"6"_s}}},
+        {u"72"_s, u"Que reste-t-il si l'on enlève 72 à 78 ?"_s, {{u"Label9"_s, u"7"_s}, {u"Label10"_s, u"2"_s}}},
+        {u"6"_s, u"Clique sur le chiffre à abaisser."_s, {{u"Edit13"_s, u"6"_s}}},
+        {u"Edit5"_s, u"Dans 67, combien de fois peut-on mettre 12 ?"_s, {{u"Edit14"_s, u"7"_s}}},
+        {u"5"_s, u"Combien font 5 fois 12 ?"_s, {{u"Edit26"_s, u"5"_s}}},
+        {u"60"_s, u"Que reste-t-il si l'on enlève 60 à 67 ?"_s, {{u"Label14"_s, u"6"_s}, {u"Label15"_s, u"0"_s}}},
+        {u"7"_s,
+         u"Complète l'égalité avec le dividende, le diviseur, le quotient et le reste, puis complète l'inégalité."_s,
+         {{u"Edit17"_s, u"7"_s}}},
+    };
+    Grille attendu = b.lirePlateau();
+    int ligne = 0;
+    for (const Pas &p : pas) {
+        if (p.reponse.startsWith(u"Edit"_s))
+            b.cliquer(p.reponse);
+        else
+            b.repondre(p.reponse);
+        for (const auto &[nom, texte] : p.ecrit)
+            attendu.textes[nom] = texte;
+        QCOMPARE(b.bulle(), p.bulle);
+        QCOMPARE(b.lirePlateau(), attendu);
+        QCOMPARE(b.etat().erreurs, 0u);
+        if (p.reponse.size() > 1 && !p.reponse.startsWith(u"Edit"_s)) {
+            ++ligne; // a product was written: its row's minus and bar come up
+            QVERIFY(b.montre(u"Label"_s + QString::number(20 + ligne)));
+            QVERIFY(b.montre(u"Label"_s + QString::number(25 + ligne)));
+        }
+    }
+    QCOMPARE(ligne, 3);
+    QVERIFY(b.montre(u"dd"_s));
+    QVERIFY(b.w(u"reponse"_s)->isHidden());
+    QTRY_VERIFY(b.w(u"dd"_s)->hasFocus());
+}
+
+void TestDivision::divisionsEntieres_data()
+{
+    QTest::addColumn<int>("niveau");
+    QTest::addColumn<quint32>("dividende");
+    QTest::addColumn<quint32>("diviseur");
+    QTest::newRow("niveau 1, premier chiffre assez grand") << 1 << 987u << 4u;
+    QTest::newRow("niveau 1, deux chiffres") << 1 << 21u << 9u;
+    QTest::newRow("niveau 1, zero au quotient") << 1 << 721u << 7u;
+    QTest::newRow("niveau 1, partiel egal au diviseur") << 1 << 999u << 9u;
+    QTest::newRow("niveau 2, reste nul") << 2 << 9996u << 12u;
+    QTest::newRow("niveau 2, trois chiffres sous l'arc") << 2 << 1009u << 15u;
+    QTest::newRow("niveau 2, zero au milieu") << 2 << 1050u << 10u;
+    QTest::newRow("niveau 2, plus petit dividende") << 2 << 100u << 15u;
+    QTest::newRow("niveau 3, cinq chiffres, quatre lignes") << 3 << 99999u << 17u;
+    QTest::newRow("niveau 3, trois chiffres sous l'arc") << 3 << 10000u << 99u;
+    QTest::newRow("niveau 3, zeros au quotient") << 3 << 18020u << 18u;
+    QTest::newRow("niveau 3, plus petit") << 3 << 1000u << 17u;
+}
+
+// Played right through, the board ends exactly as the long division done by hand.
+void TestDivision::divisionsEntieres()
+{
+    QFETCH(int, niveau);
+    QFETCH(quint32, dividende);
+    QFETCH(quint32, diviseur);
+    const Division d(niveau, dividende, diviseur);
+    QVERIFY(d.tientSurLePlateau);
+    Banc b;
+    b.nouvelle(d.niveau, d.dividende, d.diviseur);
+    b.trouverPartiel(d);
+    QVERIFY(b.montre(u"arc"_s + QString::number(d.chiffresSousArc)));
+    b.jouerChiffres(d);
+    QCOMPARE(b.lirePlateau(), d.grille);
+    for (int r = 1; r <= 4; ++r) {
+        const bool utilisee = r <= d.chiffresQuotient();
+        QCOMPARE(b.montre(u"Label"_s + QString::number(20 + r)), utilisee);
+        QCOMPARE(b.montre(u"Label"_s + QString::number(25 + r)), utilisee);
+    }
+    for (int a = 1; a <= 3; ++a)
+        QCOMPARE(b.montre(u"arc"_s + QString::number(a)), a == d.chiffresSousArc);
+    QCOMPARE(b.etat().etape, Etape::egalite);
+    QCOMPARE(b.etat().erreurs, 0u);
+    b.ecrireEgalite(d);
+    QCOMPARE(b.bulle(), u"Bravo. tu peux essayer une nouvelle division."_s);
+    QCOMPARE(b.lirePlateau(), d.grille);
+}
+
+void TestDivision::partiel_data()
+{
+    QTest::addColumn<int>("niveau");
+    QTest::addColumn<quint32>("dividende");
+    QTest::addColumn<quint32>("diviseur");
+    QTest::addColumn<QString>("clics");  // o = oui, n = non
+    QTest::addColumn<QString>("bulle");
+    QTest::addColumn<quint32>("erreurs");
+    QTest::addColumn<bool>("ouiMontre");
+    QTest::addColumn<bool>("nonMontre");
+
+    QTest::newRow("oui trop tot") << 2 << 1987u << 12u << u"o"_s
+                                  << u"Erreur ! 1 est plus petit que 12. Clique sur \"non\"."_s << 1u << false << true;
+    QTest::newRow("non apres l'erreur") << 2 << 1987u << 12u << u"on"_s
+                                        << u"19 est-il assez grand pour contenir le diviseur ? (clique sur oui ou non)"_s
+                                        << 1u << true << true;
+    QTest::newRow("non de trop") << 2 << 1987u << 12u << u"nn"_s
+                                 << u"Erreur ! 19 est plus grand que 12. Clique sur \"oui\"."_s << 1u << true << false;
+    QTest::newRow("egal au diviseur, non") << 1 << 721u << 7u << u"n"_s
+                                           << u"Erreur ! 7 est égal à 7. Clique sur \"oui\"."_s << 1u << true << false;
+    QTest::newRow("trois chiffres puis non") << 3 << 10000u << 99u << u"nnn"_s
+                                             << u"Erreur ! 100 est plus grand que 99. Clique sur \"oui\"."_s << 1u
+                                             << true << false;
+    QTest::newRow("oui deux fois de suite") << 2 << 1987u << 12u << u"oo"_s
+                                            << u"Erreur ! 1 est plus petit que 12. Clique sur \"non\"."_s << 1u << false
+                                            << true;
+}
+
+// oui / non answered the wrong way: one error each, only the right label left to click.
+void TestDivision::partiel()
+{
+    QFETCH(int, niveau);
+    QFETCH(quint32, dividende);
+    QFETCH(quint32, diviseur);
+    QFETCH(QString, clics);
+    QFETCH(QString, bulle);
+    QFETCH(quint32, erreurs);
+    QFETCH(bool, ouiMontre);
+    QFETCH(bool, nonMontre);
+    Banc b;
+    b.nouvelle(niveau, dividende, diviseur);
+    for (QChar c : clics)
+        b.cliquer(c == u'o' ? u"oui"_s : u"non"_s);
+    QCOMPARE(b.bulle(), bulle);
+    QCOMPARE(b.etat().erreurs, erreurs);
+    QCOMPARE(b.etat().etape, Etape::partiel);
+    QCOMPARE(b.montre(u"oui"_s), ouiMontre);
+    QCOMPARE(b.montre(u"non"_s), nonMontre);
+    QVERIFY(b.w(u"reponse"_s)->isHidden());
+    QVERIFY(b.w(u"hilfe"_s)->isHidden());
+}
+
+// The quotient's boxes are pointed out one by one, each for one pause, and seen lit.
+void TestDivision::pointage()
+{
+    Banc b;
+    std::vector<QStringList> bleus;
+    b.pause.pendant = [&] {
+        QStringList lit;
+        for (const QString &nom : nomsCellules())
+            if (controle::fond(b.w(nom)) == Couleur::clSkyBlue) {
+                QVERIFY(!b.w(nom)->isHidden() || nom.startsWith(u"Edit"_s));
+                lit << nom;
+            }
+        bleus.push_back(lit);
+    };
+    b.nouvelle(3, 98765u, 43u);
+    b.cliquer(u"non"_s);
+    b.cliquer(u"oui"_s);
+    QCOMPARE(b.pause.durees.size(), std::size_t(4));
+    for (auto d : b.pause.durees)
+        QCOMPARE(d.count(), 1000);
+    const std::vector<QStringList> attendu = {
+        {u"Edit1"_s, u"Edit2"_s, u"Edit24"_s},
+        {u"Edit3"_s, u"Edit25"_s},
+        {u"Edit4"_s, u"Edit26"_s},
+        {u"Edit5"_s, u"Edit27"_s},
+    };
+    QCOMPARE(bleus, attendu);
+    for (const QString &nom : nomsCellules())
+        QCOMPARE(controle::fond(b.w(nom)), Couleur::clWindow);
+    for (int e = 24; e <= 27; ++e) {
+        QVERIFY(b.montre(u"Edit"_s + QString::number(e)));
+        QCOMPARE(b.texte(u"Edit"_s + QString::number(e)), QString());
+    }
+    QVERIFY(b.w(u"Edit28"_s)->isHidden());
+}
+
+void TestDivision::mauvaisesReponses_data()
+{
+    QTest::addColumn<int>("etape");
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<QString>("bulle");
+    const QString q = u"Non, essaye à nouveau. Dans 19, combien de fois peut-on mettre 12 ?"_s;
+    const QString p = u"Non, essaye à nouveau. Combien font 1 fois 12 ?"_s;
+    const QString r = u"Non, essaye à nouveau. Que reste-t-il si l'on enlève 12 à 19 ?"_s;
+    QTest::newRow("quotient faux") << 2 << u"2"_s << q;
+    QTest::newRow("quotient vide") << 2 << QString() << q;
+    QTest::newRow("quotient zero devant") << 2 << u"01"_s << q;
+    QTest::newRow("quotient espace devant") << 2 << u" 1"_s << q;
+    QTest::newRow("quotient espace derriere") << 2 << u"1 "_s << q;
+    QTest::newRow("quotient signe") << 2 << u"+1"_s << q;
+    QTest::newRow("produit faux") << 3 << u"13"_s << p;
+    QTest::newRow("produit zero devant") << 3 << u"012"_s << p;
+    QTest::newRow("produit vide") << 3 << QString() << p;
+    QTest::newRow("produit chiffres arabes") << 3 << u"\u0661\u0662"_s << p;
+    QTest::newRow("produit pleine chasse") << 3 << u"\uFF11\uFF12"_s << p;
+    QTest::newRow("reste faux") << 4 << u"8"_s << r;
+    QTest::newRow("reste avec point") << 4 << u"7.0"_s << r;
+    QTest::newRow("reste espace") << 4 << u" 7"_s << r;
+}
+
+// A wrong answer costs one error and leaves the board and the step as they were.
+void TestDivision::mauvaisesReponses()
+{
+    QFETCH(int, etape);
+    QFETCH(QString, tape);
+    QFETCH(QString, bulle);
+    Banc b;
+    b.nouvelle(2, 1987, 12);
+    b.cliquer(u"non"_s);
+    b.cliquer(u"oui"_s);
+    const QString justes[] = {u"1"_s, u"12"_s};
+    for (int i = 2; i < etape; ++i)
+        b.repondre(justes[i - 2]);
+    const Grille avant = b.lirePlateau();
+    b.repondre(tape);
+    QCOMPARE(b.bulle(), bulle);
+    QCOMPARE(b.etat().erreurs, 1u);
+    QCOMPARE(int(b.etat().etape), etape);
+    QCOMPARE(b.lirePlateau(), avant);
+    QCOMPARE(b.texte(u"reponse"_s), QString());
+    QTRY_VERIFY(b.w(u"reponse"_s)->hasFocus());
+    // The right answer still goes through.
+    const QString bonnes[] = {u"1"_s, u"12"_s, u"7"_s};
+    b.repondre(bonnes[etape - 2]);
+    QCOMPARE(int(b.etat().etape), etape + 1);
+    QCOMPARE(b.etat().erreurs, 1u);
+}
+
+// Any dividend digit but the next one is an error; the first column is never one.
+void TestDivision::mauvaisChiffreAbaisse()
+{
+    Banc b;
+    b.nouvelle(2, 1987, 12);
+    b.cliquer(u"non"_s);
+    b.cliquer(u"oui"_s);
+    for (const QString &r : {u"1"_s, u"12"_s, u"7"_s})
+        b.repondre(r);
+    const Grille avant = b.lirePlateau();
+    b.abaisser(1); // the leading digit: no effect at all
+    QCOMPARE(b.etat().erreurs, 0u);
+    QCOMPARE(b.bulle(), u"Clique sur le chiffre à abaisser."_s);
+    quint32 erreurs = 0;
+    for (int c : {2, 3, 5}) {
+        b.abaisser(c);
+        QCOMPARE(b.etat().erreurs, ++erreurs);
+        QCOMPARE(b.bulle(), u"Non, essaye à nouveau. Clique sur le chiffre à abaisser."_s);
+        QCOMPARE(b.lirePlateau(), avant);
+        QCOMPARE(b.etat().etape, Etape::abaissement);
+    }
+    QVERIFY(b.w(u"reponse"_s)->isHidden());
+    QVERIFY(b.w(u"valid"_s)->isHidden());
+    QVERIFY(b.montre(u"hilfe"_s));
+    b.abaisser(4);
+    QCOMPARE(b.texte(u"Edit9"_s), u"8"_s);
+    QCOMPARE(b.etat().etape, Etape::quotient);
+    // Already brought down: a click on it now is no bring-down at all.
+    b.abaisser(4);
+    QCOMPARE(b.etat().erreurs, erreurs);
+}
+
+// Dividend digits react only while a digit is to be brought down.
+void TestDivision::clicsHorsEtape()
+{
+    Banc b;
+    b.nouvelle(2, 1987, 12);
+    for (int c = 1; c <= 5; ++c)
+        cliquerA(&b.fm, QPoint(Plateau::gaucheBoite(c) + 10, 80));
+    QCOMPARE(b.etat().erreurs, 0u);
+    QCOMPARE(b.etat().etape, Etape::partiel);
+    b.cliquer(u"non"_s);
+    b.cliquer(u"oui"_s);
+    for (int c = 2; c <= 5; ++c)
+        b.abaisser(c);
+    QCOMPARE(b.etat().erreurs, 0u);
+    QCOMPARE(b.etat().etape, Etape::quotient);
+    QVERIFY(b.texte(u"Edit24"_s).isEmpty());
+}
+
+KORALUME_TEST_MAIN(TestDivision)
+#include "tst_division.moc"

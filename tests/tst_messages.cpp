@@ -1,0 +1,114 @@
+// Every text of the owl's bubble, with what saying it does to the window.
+#include "banc.h"
+
+#include "messages/bulle.h"
+
+class TestMessages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dire_data();
+    void dire();
+    void focusSeulementSiMontre();
+};
+
+void TestMessages::dire_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<quint32>("partiel");
+    QTest::addColumn<quint32>("diviseur");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("erreurs");  // added by the message
+    QTest::addColumn<int>("oui");      // -1 untouched, 0 hidden, 1 shown
+    QTest::addColumn<int>("non");
+    QTest::addColumn<bool>("vide");    // the answer box is emptied
+
+    const auto ligne = [](const char *nom, int code, quint32 p, quint32 d, const QString &texte, int erreurs,
+                          int oui = -1, int non = -1, bool vide = false) {
+        QTest::newRow(nom) << code << p << d << texte << erreurs << oui << non << vide;
+    };
+    ligne("0 question du partiel", 0, 19, 12,
+          u"19 est-il assez grand pour contenir le diviseur ? (clique sur oui ou non)"_s, 0, 1, 1, true);
+    ligne("1 quotient", 1, 19, 12, u"Dans 19, combien de fois peut-on mettre 12 ?"_s, 0, -1, -1, true);
+    ligne("2 produit", 2, 78, 12, u"Combien font 6 fois 12 ?"_s, 0, -1, -1, true);
+    ligne("2 produit nul", 2, 7, 12, u"Combien font 0 fois 12 ?"_s, 0, -1, -1, true);
+    ligne("3 reste", 3, 78, 12, u"Que reste-t-il si l'on enlève 72 à 78 ?"_s, 0, -1, -1, true);
+    ligne("4 abaisser", 4, 78, 12, u"Clique sur le chiffre à abaisser."_s, 0, -1, -1, true);
+    ligne("5 egalite", 5, 78, 12,
+          u"Complète l'égalité avec le dividende, le diviseur, le quotient et le reste, puis complète l'inégalité."_s,
+          0, -1, -1, true);
+    ligne("6 quotient faux", 6, 19, 12, u"Non, essaye à nouveau. Dans 19, combien de fois peut-on mettre 12 ?"_s, 1,
+          -1, -1, true);
+    ligne("7 produit faux", 7, 19, 12, u"Non, essaye à nouveau. Combien font 1 fois 12 ?"_s, 1, -1, -1, true);
+    ligne("8 reste faux", 8, 19, 12, u"Non, essaye à nouveau. Que reste-t-il si l'on enlève 12 à 19 ?"_s, 1, -1, -1,
+          true);
+    ligne("9 abaisser faux", 9, 19, 12, u"Non, essaye à nouveau. Clique sur le chiffre à abaisser."_s, 1, -1, -1,
+          true);
+    ligne("10 bravo", 10, 19, 12, u"Bravo. tu peux essayer une nouvelle division."_s, 0);
+    ligne("11 plus petit", 11, 1, 12, u"Erreur ! 1 est plus petit que 12. Clique sur \"non\"."_s, 1, 0, -1);
+    ligne("12 plus grand", 12, 19, 12, u"Erreur ! 19 est plus grand que 12. Clique sur \"oui\"."_s, 1, -1, 0);
+    ligne("12 egal", 12, 12, 12, u"Erreur ! 12 est égal à 12. Clique sur \"oui\"."_s, 1, -1, 0);
+    ligne("13 inegalite", 13, 19, 12, u"L'inégalité n'est pas correcte"_s, 1);
+    ligne("14 reste", 14, 19, 12, u"Le reste n'est pas correct. Recommence."_s, 1);
+    ligne("15 produit", 15, 19, 12, u"Le produit n'est pas correct. Recommence."_s, 1);
+    ligne("17 dividende", 17, 19, 12, u"Le dividende n'est pas correct. Recommence."_s, 1);
+    ligne("18 avec aide", 18, 19, 12,
+          u"C'est bien. Essaye une nouvelle division sans utiliser la touche d'aide."_s, 0);
+    ligne("19 reponse donnee", 19, 19, 12,
+          u"Voici la réponse. Tu peux essayer une nouvelle division sans utiliser la touche d'aide."_s, 0);
+}
+
+void TestMessages::dire()
+{
+    QFETCH(int, code);
+    QFETCH(quint32, partiel);
+    QFETCH(quint32, diviseur);
+    QFETCH(QString, texte);
+    QFETCH(int, erreurs);
+    QFETCH(int, oui);
+    QFETCH(int, non);
+    QFETCH(bool, vide);
+
+    Banc b;
+    Plateau plateau = b.fm.plateau();
+    Exercice ex;
+    ex.partiel = partiel;
+    ex.diviseur = quint8(diviseur);
+    ex.erreurs = 41;
+    Bulle bulle(plateau, ex);
+    // oui/non start in the state opposite to the one expected, so a change shows.
+    b.w(u"oui"_s)->setVisible(oui != 1);
+    b.w(u"non"_s)->setVisible(non != 1);
+    const bool ouiAvant = b.montre(u"oui"_s), nonAvant = b.montre(u"non"_s);
+    b.w(u"reponse"_s)->show();
+    b.taper(u"reponse"_s, u"42"_s);
+
+    bulle.dire(Message(code));
+
+    QCOMPARE(b.bulle(), texte);
+    QCOMPARE(ex.erreurs, quint32(41 + erreurs));
+    QCOMPARE(b.montre(u"oui"_s), oui == -1 ? ouiAvant : oui == 1);
+    QCOMPARE(b.montre(u"non"_s), non == -1 ? nonAvant : non == 1);
+    QCOMPARE(b.texte(u"reponse"_s), vide ? QString() : u"42"_s);
+    if (code >= 6 && code <= 9)
+        QTRY_VERIFY(b.w(u"reponse"_s)->hasFocus());
+}
+
+// A repeated question puts the focus in the answer box only while it is shown.
+void TestMessages::focusSeulementSiMontre()
+{
+    Banc b;
+    Plateau plateau = b.fm.plateau();
+    Exercice ex;
+    ex.diviseur = 12;
+    Bulle bulle(plateau, ex);
+    QTRY_VERIFY(b.w(u"Button1"_s)->hasFocus());
+    bulle.dire(Message::nonAbaisser);
+    QVERIFY(b.w(u"reponse"_s)->isHidden());
+    QVERIFY(b.w(u"Button1"_s)->hasFocus());
+    QCOMPARE(ex.erreurs, 1u);
+}
+
+KORALUME_TEST_MAIN(TestMessages)
+#include "tst_messages.moc"

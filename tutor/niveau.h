@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <array>
+
+// The ranges a level draws from: the smallest value and how many values follow it.
+struct Niveau
+{
+    quint32 dividendeMin;
+    quint32 dividendeNombre;
+    quint32 diviseurMin;
+    quint32 diviseurNombre;
+
+    quint32 dividendeMax() const { return dividendeMin + dividendeNombre - 1; }
+    quint32 diviseurMax() const { return diviseurMin + diviseurNombre - 1; }
+
+    static const Niveau &de(quint8 niveau)
+    {
+        static constexpr std::array<Niveau, 3> niveaux{{
+            {21, 979, 2, 8},       // 21 to 999, 2 to 9
+            {100, 9900, 10, 6},    // 100 to 9999, 10 to 15
+            {1000, 99000, 17, 83}, // 1000 to 99999, 17 to 99
+        }};
+        Q_ASSERT(niveau >= 1 && niveau <= niveaux.size());
+        return niveaux.at(niveau - 1);
+    }
+    static constexpr quint8 nombre = 3;
+};

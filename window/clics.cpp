@@ -1,0 +1,30 @@
+#include "window/clics.h"
+
+#include <QMouseEvent>
+#include <QWidget>
+
+void Clics::suivre(QWidget *controle) { controle->installEventFilter(this); }
+
+bool Clics::eventFilter(QObject *objet, QEvent *evenement)
+{
+    auto *controle = qobject_cast<QWidget *>(objet);
+    if (!controle)
+        return false;
+    if (evenement->type() == QEvent::MouseButtonPress) {
+        auto *souris = static_cast<QMouseEvent *>(evenement);
+        if (souris->button() == Qt::LeftButton) {
+            presse = controle;
+            return true;
+        }
+    } else if (evenement->type() == QEvent::MouseButtonRelease) {
+        auto *souris = static_cast<QMouseEvent *>(evenement);
+        if (souris->button() == Qt::LeftButton) {
+            const bool dedans = presse == controle && controle->rect().contains(souris->position().toPoint());
+            presse = nullptr;
+            if (dedans)
+                emit clique(controle);
+            return true;
+        }
+    }
+    return false;
+}

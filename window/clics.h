@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+// Gives labels and boxes a click: a left press and release on the same control.
+class Clics : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    void suivre(QWidget *controle);
+
+signals:
+    void clique(QWidget *controle);
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
+
+private:
+    QWidget *presse = nullptr;
+};

@@ -1,0 +1,15 @@
+#include "window/style.h"
+
+#include <QStyleFactory>
+
+using namespace Qt::StringLiterals;
+
+Style::Style() : QProxyStyle(QStyleFactory::create(u"Fusion"_s)) {}
+
+int Style::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                     QStyleHintReturn *returnData) const
+{
+    if (hint == SH_ToolTip_WakeUpDelay)
+        return delaiBulleAide;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// Fusion everywhere, so the window looks the same on every desktop, with the
+// hint timing children need: shown after half a second over a control.
+class Style : public QProxyStyle
+{
+    Q_OBJECT
+public:
+    Style();
+    int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
+                  QStyleHintReturn *returnData = nullptr) const override;
+
+    static constexpr int delaiBulleAide = 500;   // ms before a hint shows
+    static constexpr int dureeBulleAide = 2500;  // ms a hint stays
+};
