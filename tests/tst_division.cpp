@@ -16,6 +16,7 @@ private slots:
     void mauvaisesReponses();
     void mauvaisChiffreAbaisse();
     void clicsHorsEtape();
+    void focusCache();
 };
 
 // 1987 divided by 12, checking the bubble and the cells written after each step.
@@ -317,6 +318,31 @@ void TestDivision::clicsHorsEtape()
     QCOMPARE(b.etat().erreurs, 0u);
     QCOMPARE(b.etat().etape, Etape::quotient);
     QVERIFY(b.texte(u"Edit24"_s).isEmpty());
+}
+
+// When the control holding the focus disappears, a habitual Enter or Space
+// must not land on "Quitter" and end the exercise.
+void TestDivision::focusCache()
+{
+    Banc b;
+    const Division d(2, 1987, 12);
+    auto appuyer = [&] {
+        for (auto touche : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+            QTest::keyClick(b.fm.windowHandle(), touche);
+    };
+    b.nouvelle(2, 1987, 12); // "Nouvelle division" had the focus and is now hidden
+    appuyer();
+    QVERIFY(!b.fm.isHidden());
+    QVERIFY(!b.w(u"Button1"_s)->hasFocus());
+    b.trouverPartiel(d);
+    for (const QString &r : {u"1"_s, u"12"_s, u"7"_s})
+        b.repondre(r);
+    QVERIFY(b.w(u"reponse"_s)->isHidden());
+    appuyer();
+    QVERIFY(!b.fm.isHidden());
+    QCOMPARE(b.etat().etape, Etape::abaissement);
+    QCOMPARE(b.etat().erreurs, 0u);
+    QCOMPARE(b.etat().aides, 0u);
 }
 
 KORALUME_TEST_MAIN(TestDivision)

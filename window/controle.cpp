@@ -47,9 +47,24 @@ Couleur lire(const QWidget *c, QPalette::ColorRole role, Couleur defaut)
 
 namespace controle {
 
-void montrer(QWidget *c, bool visible) { c->setVisible(visible); }
+void montrer(QWidget *c, bool visible)
+{
+    if (visible)
+        c->setVisible(true);
+    else
+        cacher(c);
+}
 void montrer(QWidget *c) { c->setVisible(true); }
-void cacher(QWidget *c) { c->setVisible(false); }
+
+void cacher(QWidget *c)
+{
+    // Qt would hand the focus of a hidden control to the next tab stop, often
+    // "Quitter", where a habitual Enter or Space would end the program mid-exercise.
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && (focus == c || c->isAncestorOf(focus)))
+        c->window()->setFocus(Qt::OtherFocusReason);
+    c->setVisible(false);
+}
 bool visible(const QWidget *c) { return !c->isHidden(); }
 
 void ecrire(QWidget *c, const QString &texte)
