@@ -118,7 +118,8 @@ QString nomEdit(int n) { return u"Edit"_s + QString::number(n); }
 Tfm::Tfm(Hasard *hasardInjecte, Pause *pauseInjectee) : hasard(hasardInjecte), pause(pauseInjectee)
 {
     QFont::insertSubstitution(u"Comic Sans MS"_s, u"Comic Neue"_s);
-    QFont::insertSubstitution(u"MS Sans Serif"_s, u"DejaVu Sans"_s);
+    // Liberation Sans has the advance widths the equality signs were laid out for.
+    QFont::insertSubstitution(u"MS Sans Serif"_s, u"Liberation Sans"_s);
     if (!qobject_cast<Style *>(QApplication::style()))
         QApplication::setStyle(new Style);
 
@@ -199,7 +200,12 @@ Tfm::Tfm(Hasard *hasardInjecte, Pause *pauseInjectee) : hasard(hasardInjecte), p
         cellules.at(Plateau::barre(static_cast<int>(r) + 1) - 1) = barre;
     }
 
-    inf = etiquette(client, "inf", QRect(157, 181, 8, 29), u"<"_s, police(texteInferieur));
+    {
+        // Comic Neue draws "<" wider than the 8 pixels the sign has between its two boxes.
+        QFont f = police(texteInferieur);
+        f.setStretch(QFont::Condensed);
+        inf = etiquette(client, "inf", QRect(157, 181, 8, 29), u"<"_s, f);
+    }
     oui = etiquette(client, "oui", QRect(152, 112, 18, 18), u"oui"_s, police(texteFenetre));
     non = etiquette(client, "non", QRect(232, 112, 21, 18), u"non"_s, police(texteFenetre));
     for (QLabel *l : {egal, fois, plus, inf, oui, non})
