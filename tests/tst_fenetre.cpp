@@ -1,4 +1,461 @@
-#include <QtTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+// The window as a child finds it: every control in its place and style, the
+// hints, the keyboard, scrolling, and a board that does nothing before a level.
+
+#include "banc.h"
+#include "window/image.h"
+#include "window/plateau.h"
+
+#include <QAbstractButton>
+#include <QFontInfo>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
+
+namespace {
+
+const QString comic = u"Comic Sans MS"_s;
+const QString sansSerif = u"MS Sans Serif"_s;
+
+// The families the fonts asked for are mapped to on this system.
+QString installee(const QString &famille)
+{
+    return famille == comic ? u"Comic Neue"_s : u"Liberation Sans"_s;
+}
+
+QString legende(const QWidget *c)
+{
+    if (auto *b = qobject_cast<const QAbstractButton *>(c))
+        return b->text();
+    if (auto *g = qobject_cast<const QGroupBox *>(c))
+        return g->title();
+    if (auto *e = qobject_cast<const QLineEdit *>(c))
+        return e->text();
+    if (auto *l = qobject_cast<const QLabel *>(c))
+        return l->text();
+    return {};
+}
+
+// Everything a stray click could change, control by control.
+QStringList photo(const Banc &b)
+{
+    QStringList etat;
+    for (const QWidget *c : b.fm.widget()->findChildren<QWidget *>()) {
+        if (c->objectName().isEmpty())
+            continue;
+        const auto *bouton = qobject_cast<const QAbstractButton *>(c);
+        const QRect g = c->geometry();
+        etat << u"%1 %2 %3 %4,%5 [%6]"_s.arg(c->objectName(), c->isHidden() ? u"cache"_s : u"montre"_s,
+                                             bouton && bouton->isChecked() ? u"coche"_s : u"-"_s)
+                    .arg(g.x())
+                    .arg(g.y())
+                    .arg(legende(c));
+    }
+    return etat;
+}
+
+QStringList boitesDuPlateau()
+{
+    QStringList noms;
+    for (const QString &nom : nomsCellules())
+        if (nom.startsWith(u"Edit"_s))
+            noms << nom;
+    return noms;
+}
+
+} // namespace
+
+class TestFenetre : public QObject
+{
+    Q_OBJECT
+private slots:
+    void disposition_data();
+    void disposition();
+    void fenetre();
+    void proprietes();
+    void tableDesCases();
+    void images_data();
+    void images();
+    void blancTransparent();
+    void bullesAide();
+    void ordreTabulation();
+    void niveauArretTabulation_data();
+    void niveauArretTabulation();
+    void quitter_data();
+    void quitter();
+    void clicAvantNiveau_data();
+    void clicAvantNiveau();
+    void defilement_data();
+    void defilement();
+};
+
+void TestFenetre::disposition_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QRect>("place"); // an empty size: the control sizes itself to its text
+    QTest::addColumn<QString>("famille");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<bool>("montre");
+
+    auto ligne = [](const QString &nom, QRect place, const QString &famille, int pixels, const QString &texte,
+                    bool montre) { QTest::newRow(qPrintable(nom)) << nom << place << famille << pixels << texte << montre; };
+
+    ligne(u"Image1"_s, {24, 32, 457, 281}, {}, 0, {}, true);
+    ligne(u"Label1"_s, {56, 64, 329, 113}, comic, 13,
+          u"Bonjour ! Pour t'entraîner à faire des divisions euclidiennes, choisis un niveau de difficulté."_s, true);
+    ligne(u"Image2"_s, {712, 64, 169, 441}, {}, 0, {}, true);
+    ligne(u"arc1"_s, {536, 40, 41, 17}, {}, 0, {}, false);
+    ligne(u"arc2"_s, {536, 40, 73, 17}, {}, 0, {}, false);
+    ligne(u"arc3"_s, {536, 40, 105, 17}, {}, 0, {}, false);
+    ligne(u"egal"_s, {120, 144, 11, 24}, sansSerif, 19, u"="_s, false);
+    ligne(u"fois"_s, {200, 144, 10, 24}, sansSerif, 19, u"x"_s, false);
+    ligne(u"plus"_s, {280, 144, 11, 24}, sansSerif, 19, u"+"_s, false);
+    ligne(u"inf"_s, {157, 181, 8, 29}, comic, 21, u"<"_s, false);
+    ligne(u"oui"_s, {152, 112, 18, 18}, comic, 13, u"oui"_s, false);
+    ligne(u"non"_s, {232, 112, 21, 18}, comic, 13, u"non"_s, false);
+    ligne(u"Label19"_s, {560, 523, 0, 0}, comic, 16, {}, true);
+    ligne(u"Label20"_s, {560, 555, 0, 0}, comic, 16, {}, true);
+    ligne(u"reponse"_s, {288, 184, 57, 26}, comic, 13, {}, false);
+    ligne(u"valid"_s, {136, 264, 65, 25}, comic, 13, u"valider"_s, false);
+    ligne(u"demarrer"_s, {272, 376, 121, 33}, comic, 13, u"Nouvelle division"_s, false);
+    ligne(u"RadioGroup1"_s, {32, 336, 177, 101}, comic, 11, u"Choisis le niveau de difficulté..."_s, true);
+    ligne(u"niv1"_s, {80, 356, 65, 25}, comic, 11, u"niveau 1"_s, true);
+    ligne(u"niv2"_s, {80, 380, 73, 25}, comic, 11, u"niveau 2"_s, true);
+    ligne(u"niv3"_s, {80, 404, 65, 25}, comic, 11, u"niveau 3"_s, true);
+    ligne(u"Button1"_s, {56, 576, 129, 33}, comic, 13, u"Quitter"_s, true);
+    ligne(u"hilfe"_s, {272, 436, 121, 33}, comic, 13, u"A l'aide !"_s, false);
+    ligne(u"dd"_s, {56, 144, 57, 26}, comic, 13, {}, false);
+    ligne(u"dv"_s, {136, 144, 57, 26}, comic, 13, {}, false);
+    ligne(u"qt"_s, {216, 144, 57, 26}, comic, 13, {}, false);
+    ligne(u"rs"_s, {296, 144, 57, 26}, comic, 13, {}, false);
+    ligne(u"rs2"_s, {96, 184, 57, 26}, comic, 13, {}, false);
+    ligne(u"dv2"_s, {168, 184, 57, 26}, comic, 13, {}, false);
+
+    // The board: boxes and labels of column c stand 32 pixels right of column c - 1.
+    struct Rangee
+    {
+        int premier, premiereColonne, nombre, haut;
+    };
+    for (Rangee r : {Rangee{1, 1, 5, 64}, {6, 1, 5, 144}, {11, 2, 4, 224}, {15, 3, 3, 304}, {18, 4, 2, 384}})
+        for (int k = 0; k < r.nombre; ++k)
+            ligne(u"Edit"_s + QString::number(r.premier + k),
+                  {544 + 32 * (r.premiereColonne + k - 1), r.haut, 25, 37}, comic, 21, {}, false);
+    for (Rangee r : {Rangee{2, 1, 5, 104}, {7, 1, 5, 184}, {12, 2, 4, 264}, {16, 3, 3, 344}})
+        for (int k = 0; k < r.nombre; ++k)
+            ligne(u"Label"_s + QString::number(r.premier + k),
+                  {546 + 32 * (r.premiereColonne + k - 1), r.haut, 25, 33}, comic, 21, {}, true);
+    ligne(u"Edit22"_s, {728, 64, 25, 37}, comic, 21, {}, false);
+    ligne(u"Edit23"_s, {760, 64, 25, 37}, comic, 21, {}, false);
+    for (int k = 0; k < 5; ++k)
+        ligne(u"Edit"_s + QString::number(24 + k), {728 + 32 * k, 144, 25, 37}, comic, 21, {}, false);
+
+    ligne(u"Label21"_s, {530, 108, 9, 29}, comic, 21, u"-"_s, false);
+    ligne(u"Label22"_s, {530, 188, 9, 29}, comic, 21, u"-"_s, false);
+    ligne(u"Label23"_s, {562, 268, 9, 29}, comic, 21, u"-"_s, false);
+    ligne(u"Label24"_s, {594, 348, 9, 29}, comic, 21, u"-"_s, false);
+    ligne(u"Label26"_s, {541, 115, 156, 29}, comic, 21, QString(12, u'_'), false);
+    ligne(u"Label27"_s, {541, 195, 156, 29}, comic, 21, QString(12, u'_'), false);
+    ligne(u"Label28"_s, {573, 275, 130, 29}, comic, 21, QString(10, u'_'), false);
+    ligne(u"Label29"_s, {605, 355, 91, 29}, comic, 21, QString(7, u'_'), false);
+}
+
+void TestFenetre::disposition()
+{
+    QFETCH(QString, nom);
+    QFETCH(QRect, place);
+    QFETCH(QString, famille);
+    QFETCH(int, pixels);
+    QFETCH(QString, texte);
+    QFETCH(bool, montre);
+
+    Banc b;
+    QWidget *client = b.fm.widget();
+    QWidget *c = b.w(nom);
+    QVERIFY(client->isAncestorOf(c));
+
+    QCOMPARE(c->mapTo(client, QPoint(0, 0)), place.topLeft());
+    if (place.isEmpty())
+        QCOMPARE(c->size(), c->sizeHint());
+    else
+        QCOMPARE(c->size(), place.size());
+    if (!famille.isEmpty()) {
+        QCOMPARE(c->font().family(), famille);
+        QCOMPARE(c->font().pixelSize(), pixels);
+        QCOMPARE(QFontInfo(c->font()).family(), installee(famille));
+    }
+    QCOMPARE(legende(c), texte);
+    QCOMPARE(!c->isHidden(), montre);
+}
+
+void TestFenetre::fenetre()
+{
+    Banc b;
+    QCOMPARE(b.fm.windowTitle(), u"KORALUME"_s);
+    QWidget *client = b.fm.widget();
+    QCOMPARE(client->objectName(), u"client"_s);
+    QCOMPARE(client->font().family(), comic);
+    QCOMPARE(client->font().pixelSize(), 13);
+    QCOMPARE(QFontInfo(client->font()).family(), u"Comic Neue"_s);
+
+    // No level yet, so nothing can be started.
+    for (const QString &n : {u"niv1"_s, u"niv2"_s, u"niv3"_s})
+        QVERIFY(!b.w<QRadioButton>(n)->isChecked());
+    QVERIFY(!b.montre(u"demarrer"_s));
+}
+
+void TestFenetre::proprietes()
+{
+    Banc b;
+    QVERIFY(b.w<QLabel>(u"Label1"_s)->wordWrap());
+    QCOMPARE(b.w<QPushButton>(u"demarrer"_s)->palette().color(QPalette::ButtonText), QColor(Qt::black));
+
+    for (const QString &n : {u"oui"_s, u"non"_s, u"Edit1"_s, u"Edit2"_s, u"Edit3"_s, u"Edit4"_s, u"Edit5"_s})
+        QVERIFY2(b.w(n)->cursor().shape() == Qt::PointingHandCursor, qPrintable(n));
+
+    for (const QString &n : boitesDuPlateau()) {
+        auto *e = b.w<QLineEdit>(n);
+        QVERIFY2(e->isReadOnly(), qPrintable(n));
+        QVERIFY2(e->focusPolicy() == Qt::NoFocus, qPrintable(n));
+    }
+
+    // The bars are drawn over the digits of their row, so only they let them through.
+    const QStringList barres{u"Label26"_s, u"Label27"_s, u"Label28"_s, u"Label29"_s};
+    const QList<QLabel *> etiquettes = b.fm.widget()->findChildren<QLabel *>();
+    QVERIFY(!etiquettes.isEmpty());
+    for (const QLabel *l : etiquettes)
+        QVERIFY2(l->autoFillBackground() != barres.contains(l->objectName()), qPrintable(l->objectName()));
+}
+
+void TestFenetre::tableDesCases()
+{
+    QStringList attendus;
+    for (int n = 1; n <= 19; ++n)
+        attendus << u"Edit"_s + QString::number(n);
+    for (int n = 22; n <= 28; ++n)
+        attendus << u"Edit"_s + QString::number(n);
+    for (int n = 2; n <= 18; ++n)
+        attendus << u"Label"_s + QString::number(n);
+    for (int ligne = 1; ligne <= 4; ++ligne)
+        attendus << u"Label"_s + QString::number(20 + ligne) << u"Label"_s + QString::number(25 + ligne);
+    QCOMPARE(attendus.size(), Plateau::nbCases);
+
+    Banc b;
+    const Plateau &p = b.fm.plateau();
+    QStringList cases;
+    for (int i = 1; i <= Plateau::nbCases; ++i)
+        cases << (p[i] ? p[i]->objectName() : u"(rien)"_s);
+    QCOMPARE(cases, attendus);
+    for (int ligne = 1; ligne <= 4; ++ligne) {
+        QCOMPARE(p[Plateau::moins(ligne)]->objectName(), u"Label"_s + QString::number(20 + ligne));
+        QCOMPARE(p[Plateau::barre(ligne)]->objectName(), u"Label"_s + QString::number(25 + ligne));
+    }
+}
+
+void TestFenetre::images_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QSize>("dessin");
+    QTest::newRow("Image1") << u"Image1"_s << QSize(449, 281);
+    QTest::newRow("Image2") << u"Image2"_s << QSize(169, 422);
+    QTest::newRow("arc1") << u"arc1"_s << QSize(41, 12);
+    QTest::newRow("arc2") << u"arc2"_s << QSize(73, 14);
+    QTest::newRow("arc3") << u"arc3"_s << QSize(105, 15);
+}
+
+void TestFenetre::images()
+{
+    QFETCH(QString, nom);
+    QFETCH(QSize, dessin);
+    Banc b;
+    QCOMPARE(b.w<Image>(nom)->tailleDessin(), dessin);
+}
+
+void TestFenetre::blancTransparent()
+{
+    Banc b;
+    QWidget *client = b.fm.widget();
+    const QColor fond = client->palette().color(QPalette::Window);
+    QVERIFY(fond != QColor(Qt::white)); // else white paint would pass for transparency
+    // Inside the bubble's outline, left of the text label: nothing but the picture here.
+    const QPoint bulle(46, 116);
+    QCOMPARE(client->childAt(bulle), b.w(u"Image1"_s));
+    const QImage rendu = client->grab().toImage();
+    QCOMPARE(rendu.pixelColor(bulle), fond);
+}
+
+void TestFenetre::bullesAide()
+{
+    const QHash<QString, QString> aides{
+        {u"valid"_s, u"Clique ici pour valider tes réponses"_s},
+        {u"hilfe"_s, u"Clique sur ce bouton si tu es bloqué"_s},
+        {u"niv1"_s, u"dividende de 21 à 999 et diviseur de 2 à 9"_s},
+        {u"niv2"_s, u"dividende de 100 à 9999 et diviseur de 10 à 15"_s},
+        {u"niv3"_s, u"dividende de 1000 à 99999 et diviseur de 17 à 99"_s},
+    };
+    Banc b;
+    QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
+    for (const QWidget *c : b.fm.findChildren<QWidget *>()) {
+        const QString nom = c->objectName();
+        QCOMPARE(c->toolTip(), aides.value(nom));
+        if (aides.contains(nom))
+            QCOMPARE(c->toolTipDuration(), 2500);
+    }
+    QVERIFY(b.fm.toolTip().isEmpty());
+}
+
+void TestFenetre::ordreTabulation()
+{
+    const QStringList ordre{u"reponse"_s, u"valid"_s, u"demarrer"_s, u"niv1"_s, u"niv2"_s, u"niv3"_s, u"Button1"_s,
+                            u"hilfe"_s,   u"dd"_s,    u"dv"_s,       u"qt"_s,   u"rs"_s,   u"rs2"_s,  u"dv2"_s};
+    Banc b;
+    QStringList vus;
+    QWidget *premier = b.w(ordre.first());
+    QWidget *c = premier;
+    do {
+        if (ordre.contains(c->objectName()))
+            vus << c->objectName();
+        c = c->nextInFocusChain();
+    } while (c && c != premier);
+    QCOMPARE(vus, ordre);
+
+    // At start "Quitter" is the only tab stop on screen, so Tab leaves it there.
+    QTRY_COMPARE(QApplication::focusWidget(), b.w(u"Button1"_s));
+    QTest::keyClick(b.fm.windowHandle(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), b.w(u"Button1"_s));
+}
+
+void TestFenetre::niveauArretTabulation_data()
+{
+    QTest::addColumn<int>("niveau");
+    QTest::newRow("niveau 1") << 1;
+    QTest::newRow("niveau 2") << 2;
+    QTest::newRow("niveau 3") << 3;
+}
+
+void TestFenetre::niveauArretTabulation()
+{
+    QFETCH(int, niveau);
+    Banc b;
+    auto arret = [&](int n) {
+        return (b.w(u"niv"_s + QString::number(n))->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+    };
+    for (int n = 1; n <= 3; ++n)
+        QVERIFY(!arret(n));
+
+    b.choisirNiveau(niveau);
+    for (int n = 1; n <= 3; ++n)
+        QCOMPARE(arret(n), n == niveau);
+
+    // From "Nouvelle division", Tab stops on the checked level only, then on "Quitter".
+    QWidget *demarrer = b.w(u"demarrer"_s);
+    demarrer->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), demarrer);
+    QTest::keyClick(b.fm.windowHandle(), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), b.w(u"niv"_s + QString::number(niveau)));
+    QTest::keyClick(b.fm.windowHandle(), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), b.w(u"Button1"_s));
+
+    const int autre = niveau % 3 + 1;
+    b.choisirNiveau(autre);
+    for (int n = 1; n <= 3; ++n)
+        QCOMPARE(arret(n), n == autre);
+}
+
+void TestFenetre::quitter_data()
+{
+    QTest::addColumn<int>("touche"); // 0: the window is closed by its own close button
+    QTest::newRow("Entrée") << int(Qt::Key_Return);
+    QTest::newRow("Entrée du pavé") << int(Qt::Key_Enter);
+    QTest::newRow("Espace") << int(Qt::Key_Space);
+    QTest::newRow("fermeture pendant un exercice") << 0;
+}
+
+void TestFenetre::quitter()
+{
+    QFETCH(int, touche);
+    Banc b;
+    if (touche) {
+        QTRY_COMPARE(QApplication::focusWidget(), b.w(u"Button1"_s));
+    } else {
+        const Division d(2, 4567, 12);
+        b.nouvelle(2, 4567, 12);
+        b.trouverPartiel(d);
+        QVERIFY(b.montre(u"reponse"_s));
+    }
+
+    QTimer::singleShot(0, &b.fm, [&b, touche] {
+        if (!touche)
+            b.fm.close();
+        else
+            QTest::keyClick(b.fm.windowHandle(), Qt::Key(touche),
+                            touche == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    });
+    QTimer garde; // the program failed to end
+    garde.setSingleShot(true);
+    connect(&garde, &QTimer::timeout, &garde, [] { QApplication::exit(99); });
+    garde.start(5000);
+
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(b.fm.isHidden());
+}
+
+void TestFenetre::clicAvantNiveau_data()
+{
+    QTest::addColumn<QPoint>("point"); // in the client area
+    QTest::newRow("case du chiffre Edit3") << QPoint(608 + 12, 64 + 18);
+    QTest::newRow("plateau vide") << QPoint(600, 200);
+    QTest::newRow("place de oui") << QPoint(152 + 9, 112 + 9);
+    QTest::newRow("place de Nouvelle division") << QPoint(272 + 60, 376 + 16);
+}
+
+void TestFenetre::clicAvantNiveau()
+{
+    QFETCH(QPoint, point);
+    Banc b;
+    QTRY_COMPARE(QApplication::focusWidget(), b.w(u"Button1"_s));
+    const QStringList avant = photo(b);
+    const QString bulle = b.bulle();
+
+    cliquerA(&b.fm, point);
+
+    QCOMPARE(photo(b), avant);
+    QCOMPARE(b.bulle(), bulle);
+    QVERIFY(b.hasard.bornes.empty());
+    // Enter must still quit.
+    QCOMPARE(QApplication::focusWidget(), b.w(u"Button1"_s));
+}
+
+void TestFenetre::defilement_data()
+{
+    QTest::addColumn<QSize>("taille");
+    QTest::addColumn<bool>("horizontale");
+    QTest::addColumn<bool>("verticale");
+    QTest::newRow("assez grande") << QSize(1000, 700) << false << false;
+    QTest::newRow("petite") << QSize(600, 400) << true << true;
+    QTest::newRow("étroite") << QSize(700, 750) << true << false;
+    QTest::newRow("basse") << QSize(1000, 500) << false << true;
+}
+
+void TestFenetre::defilement()
+{
+    QFETCH(QSize, taille);
+    QFETCH(bool, horizontale);
+    QFETCH(bool, verticale);
+    Banc b;
+    b.fm.resize(taille);
+    QTRY_COMPARE(b.fm.size(), taille);
+    QTRY_COMPARE(b.fm.horizontalScrollBar()->isVisibleTo(&b.fm), horizontale);
+    QTRY_COMPARE(b.fm.verticalScrollBar()->isVisibleTo(&b.fm), verticale);
+
+    // The client keeps its full drawing size; scrolling reaches its last pixel.
+    const QWidget *vue = b.fm.viewport();
+    QWidget *client = b.fm.widget();
+    QCOMPARE(b.fm.horizontalScrollBar()->maximum(), qMax(0, 881 - vue->width()));
+    QCOMPARE(b.fm.verticalScrollBar()->maximum(), qMax(0, 609 - vue->height()));
+    QVERIFY(client->width() >= 881 && client->height() >= 609);
+    QCOMPARE(b.w(u"Edit28"_s)->mapTo(client, QPoint(0, 0)), QPoint(856, 144));
+    QCOMPARE(b.w(u"Button1"_s)->mapTo(client, QPoint(0, 0)), QPoint(56, 576));
+}
+
+KORALUME_TEST_MAIN(TestFenetre)
 #include "tst_fenetre.moc"

@@ -127,6 +127,9 @@ Tfm::Tfm(Hasard *hasardInjecte, Pause *pauseInjectee) : hasard(hasardInjecte), p
     setWindowTitle(u"KORALUME"_s);
     setWindowIcon(QIcon(u":/icone.png"_s));
     setFrameShape(QFrame::NoFrame);
+    // The window itself is no stop for the keyboard: a click on the empty board
+    // must not pull the focus out of the answer box.
+    setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     move(193, 118);
     resize(746, 529);
