@@ -125,7 +125,7 @@ Tfm::Tfm(Hasard *hasardInjecte, Pause *pauseInjectee) : hasard(hasardInjecte), p
 
     setObjectName(u"fm"_s);
     setWindowTitle(u"KORALUME"_s);
-    setWindowIcon(QIcon(u":/icone.png"_s));
+    setWindowIcon(Image::icone(u"icone"_s));
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     move(193, 118);
