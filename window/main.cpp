@@ -10,6 +10,8 @@ int main(int argc, char *argv[])
     // The layout is drawn in pixels at 96 dpi.
     QApplication::setAttribute(Qt::AA_Use96Dpi);
     QApplication app(argc, argv);
+    // Lets a Wayland desktop match the window with the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KORALUME_ID));
     QApplication::setWindowIcon(Image::icone(u"icone6"_s));
     Tfm fm;
     fm.showMaximized();
