@@ -14,28 +14,22 @@ QAccessibleInterface *acces(QWidget *c)
     return i;
 }
 
-const QString mentionRouge = u"écrit en rouge par l'aide"_s;
-
-// Boxes of the equality panel, which the help fills in red too.
-const QStringList boitesEgalite{u"dd"_s, u"dv"_s, u"qt"_s, u"rs"_s, u"rs2"_s, u"dv2"_s};
-
 // Where the layout puts a board cell, worked out from the place a screen reader gives it.
-QPoint placeDite(const QString &dit, bool etiquette)
+QPoint placeDite(const QString &dit)
 {
-    static const QRegularExpression forme(
+    const QRegularExpression forme(
         u"^(dividende|reste|produit|quotient|diviseur)(?:, ligne (\\d))?(?:, (?:colonne|chiffre) (\\d))?(?:, (dizaines|unités))?$"_s);
     const QRegularExpressionMatch m = forme.match(dit);
     if (!m.hasMatch())
         return {-1, -1};
     const QString quoi = m.captured(1);
     const int ligne = m.captured(2).toInt(), colonne = m.captured(3).toInt();
-    const int decalage = etiquette ? 2 : 0; // a digit label stands 2 pixels right of the box above it
     if (quoi == u"dividende"_s)
         return {544 + 32 * (colonne - 1), 64};
     if (quoi == u"reste"_s)
         return {544 + 32 * (colonne - 1), 144 + 80 * (ligne - 1)};
     if (quoi == u"produit"_s)
-        return {544 + decalage + 32 * (colonne - 1), 104 + 80 * (ligne - 1)};
+        return {546 + 32 * (colonne - 1), 104 + 80 * (ligne - 1)}; // 2 pixels right of the boxes
     if (quoi == u"quotient"_s)
         return {728 + 32 * (colonne - 1), 144};
     return {m.captured(4) == u"dizaines"_s ? 728 : 760, 64};
@@ -67,7 +61,7 @@ void TestAccessible::placesDesCellules()
         QWidget *c = b.w(nom);
         const bool etiquette = qobject_cast<QLabel *>(c) != nullptr;
         const QString dit = etiquette ? acces(c)->text(QAccessible::Description) : acces(c)->text(QAccessible::Name);
-        QCOMPARE(placeDite(dit, etiquette), c->mapTo(client, QPoint(0, 0)));
+        QCOMPARE(placeDite(dit), c->mapTo(client, QPoint(0, 0)));
         QVERIFY2(!dites.contains(dit), qPrintable(dit));
         dites.insert(dit);
     }
@@ -134,9 +128,11 @@ void TestAccessible::controlesNommes()
 // Whatever the help writes in red says so in words, and only while it is red.
 void TestAccessible::rougeDitEnMots()
 {
+    const QString mentionRouge = u"écrit en rouge par l'aide"_s;
     const Division d(2, 1987, 12);
     Banc b;
-    const QStringList tout = nomsCellules() + boitesEgalite;
+    // The board, and the equality panel, which the help fills in red too.
+    const QStringList tout = nomsCellules() + QStringList{u"dd"_s, u"dv"_s, u"qt"_s, u"rs"_s, u"rs2"_s, u"dv2"_s};
     int rouges = 0;
     auto verifier = [&] {
         rouges = 0;
