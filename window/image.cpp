@@ -7,12 +7,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The finer copy of each picture has twice its pixels each way.
-constexpr int finesseCopie = 2;
-QString copieFine(const QString &ressource)
-{
-    return ressource.chopped(4) + u'@' + QString::number(finesseCopie) + u"x.png"_s;
-}
+// The finer copy of a picture, ":/arc1@2x.png" beside ":/arc1.png", has twice its pixels each way.
+QString copieFine(const QString &ressource) { return QString(ressource).replace(u".png"_s, u"@2x.png"_s); }
 
 // Sides of the full-colour renders beside each drawn 32-pixel icon.
 constexpr int grandesIcones[] = {48, 64, 128, 256};
