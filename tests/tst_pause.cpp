@@ -16,8 +16,10 @@ public:
     void attendre(std::chrono::milliseconds demandee) override
     {
         demandees.push_back(demandee);
+        // Tied to this pause: a test's later pauses, skipped once its window is closed, must not
+        // leave timers behind that close the next test's window.
         if (pendant)
-            QTimer::singleShot(std::chrono::milliseconds(20), pendant);
+            QTimer::singleShot(std::chrono::milliseconds(20), this, pendant);
         Attente::attendre(duree);
     }
     std::chrono::milliseconds duree;

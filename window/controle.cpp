@@ -1,15 +1,45 @@
 #include "window/controle.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A label marked with this property grows to fit its text, as the score lines must.
 constexpr char ajuste[] = "ajuste";
+// A label marked with this one is read out to assistive technology each time it is written.
+constexpr char annonce[] = "annonce";
+
+// The help's red, said in words after where the control stands.
+void direLeRouge(QWidget *c, bool rouge)
+{
+    const QString mentionRouge = u"écrit en rouge par l'aide"_s, separateur = u", "_s;
+    QStringList parties = c->accessibleDescription().split(separateur, Qt::SkipEmptyParts);
+    parties.removeAll(mentionRouge);
+    if (rouge)
+        parties << mentionRouge;
+    const QString description = parties.join(separateur);
+    if (description != c->accessibleDescription())
+        c->setAccessibleDescription(description);
+}
+
+// Tells assistive technology what the label now says, with its words. Qt's label reports
+// a change of name only when the text differs; a message repeated word for word is heard too.
+void annoncer(QLabel *etiquette, const QString &avant)
+{
+    QAccessibleTextUpdateEvent mots(etiquette, 0, avant, etiquette->text());
+    QAccessible::updateAccessibility(&mots);
+    if (avant == etiquette->text()) {
+        QAccessibleEvent nom(etiquette, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&nom);
+    }
+}
 
 QColor rgb(Couleur couleur)
 {
@@ -24,6 +54,7 @@ QColor rgb(Couleur couleur)
 
 void colorer(QWidget *c, QPalette::ColorRole role, Couleur couleur)
 {
+    direLeRouge(c, couleur == Couleur::clRed);
     if (couleur == Couleur::clWindow) {
         // An empty palette inherits every role again, so the box follows the system theme.
         c->setPalette(QPalette());
@@ -72,9 +103,12 @@ void ecrire(QWidget *c, const QString &texte)
     if (auto *boite = qobject_cast<QLineEdit *>(c)) {
         boite->setText(texte);
     } else if (auto *etiquette = qobject_cast<QLabel *>(c)) {
+        const QString avant = etiquette->text();
         etiquette->setText(texte);
         if (etiquette->property(ajuste).toBool())
             etiquette->adjustSize();
+        if (etiquette->property(annonce).toBool())
+            annoncer(etiquette, avant);
     }
 }
 

@@ -3,7 +3,15 @@
 #include <QImage>
 #include <QPainter>
 
+using namespace Qt::StringLiterals;
+
 namespace {
+
+// The finer copy of a picture, ":/arc1@2x.png" beside ":/arc1.png", has twice its pixels each way.
+QString copieFine(const QString &ressource) { return QString(ressource).replace(u".png"_s, u"@2x.png"_s); }
+
+// Sides of the full-colour renders beside each drawn 32-pixel icon.
+constexpr int grandesIcones[] = {48, 64, 128, 256};
 
 // Turns white into transparency, keeping only the strokes.
 QImage traits(QImage image)
@@ -37,17 +45,37 @@ QSize Image::ajuster(QSize stockee, QSize boite)
     return QSize(static_cast<int>(w), static_cast<int>(H * w / W));
 }
 
-Image::Image(const QString &ressource, const QRect &boite, QWidget *parent) : QWidget(parent)
+QIcon Image::icone(const QString &nom)
+{
+    QIcon icone(u":/"_s + nom + u".png"_s);
+    for (int cote : grandesIcones)
+        icone.addFile(u":/"_s + nom + u'-' + QString::number(cote) + u".png"_s, QSize(cote, cote));
+    return icone;
+}
+
+Image::Image(const QString &ressource, const QRect &boite, QWidget *parent) : QWidget(parent), ressource(ressource)
 {
     setGeometry(boite);
-    const QImage stockee(ressource);
-    // Scaled once, here: the picture never changes size.
-    dessin = QPixmap::fromImage(traits(stockee).scaled(ajuster(stockee.size(), boite.size()),
-                                                       Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    taille = ajuster(QImage(ressource).size(), boite.size());
+    dessiner(devicePixelRatioF());
+}
+
+// Scaled once per screen resolution: the picture never changes size in points.
+void Image::dessiner(qreal ratio)
+{
+    const QSize pixels = (QSizeF(taille) * ratio).toSize();
+    QImage stockee(ressource);
+    if (stockee.width() < pixels.width())
+        stockee = QImage(copieFine(ressource));
+    dessin = QPixmap::fromImage(traits(stockee).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    dessin.setDevicePixelRatio(ratio);
 }
 
 void Image::paintEvent(QPaintEvent *)
 {
+    // The window may have moved to a screen of another resolution.
+    if (dessin.devicePixelRatio() != devicePixelRatioF())
+        dessiner(devicePixelRatioF());
     QPainter peintre(this);
     peintre.drawPixmap(0, 0, dessin);
 }

@@ -2,6 +2,7 @@
 
 #include "tutor/hasardhorloge.h"
 #include "tutor/tuteur.h"
+#include "window/accessible.h"
 #include "window/attente.h"
 #include "window/clics.h"
 #include "window/image.h"
@@ -113,6 +114,17 @@ constexpr Signe signes[] = {
 QString nomLabel(int n) { return u"Label"_s + QString::number(n); }
 QString nomEdit(int n) { return u"Edit"_s + QString::number(n); }
 
+// Where a board cell stands, as a screen reader says it: "reste, ligne 1, colonne 5".
+QString place(const QString &quoi, int ligne, int colonne)
+{
+    QString p = quoi;
+    if (ligne > 0)
+        p += u", ligne "_s + QString::number(ligne);
+    if (colonne > 0)
+        p += u", colonne "_s + QString::number(colonne);
+    return p;
+}
+
 } // namespace
 
 Tfm::Tfm(Hasard *hasardInjecte, Pause *pauseInjectee) : hasard(hasardInjecte), pause(pauseInjectee)
@@ -125,7 +137,7 @@ Tfm::Tfm(Hasard *hasardInjecte, Pause *pauseInjectee) : hasard(hasardInjecte), p
 
     setObjectName(u"fm"_s);
     setWindowTitle(u"KORALUME"_s);
-    setWindowIcon(QIcon(u":/icone.png"_s));
+    setWindowIcon(Image::icone(u"icone"_s));
     setFrameShape(QFrame::NoFrame);
     // The window itself is no stop for the keyboard: a click on the empty board
     // must not pull the focus out of the answer box.
@@ -148,10 +160,14 @@ Tfm::Tfm(Hasard *hasardInjecte, Pause *pauseInjectee) : hasard(hasardInjecte), p
                        u"Bonjour ! Pour t'entraîner à faire des divisions euclidiennes, choisis un niveau de difficulté."_s,
                        police(texteFenetre));
     Label1->setWordWrap(true);
+    Label1->setAccessibleDescription(u"bulle de la chouette"_s);
+    // Every message is read out as it comes, wherever the keyboard focus is.
+    Label1->setProperty("annonce", true);
+    Accessible::doter(Label1, false);
     Image2 = new Image(u":/image2.png"_s, QRect(712, 64, 169, 441), client);
     Image2->setObjectName(u"Image2"_s);
 
-    auto etiquettesProduit = [&](const Rangee &r) {
+    auto etiquettesProduit = [&](const Rangee &r, int ligne) {
         for (int k = 0; k < r.nombre; ++k) {
             const int colonne = r.premiereColonne + k;
             QLabel *l = etiquette(client, "", QRect(gaucheEtiquette1 + Plateau::pasColonne * (colonne - 1), r.haut,
@@ -161,11 +177,12 @@ Tfm::Tfm(Hasard *hasardInjecte, Pause *pauseInjectee) : hasard(hasardInjecte), p
             QPalette p = l->palette();
             p.setColor(QPalette::WindowText, Qt::black);
             l->setPalette(p);
+            l->setAccessibleDescription(place(u"produit"_s, ligne, colonne));
             cellules.at(r.premierIndice + k - 1) = l;
         }
     };
     for (int i = 0; i < 3; ++i)
-        etiquettesProduit(rangeesProduits[i]);
+        etiquettesProduit(rangeesProduits[i], i + 1);
 
     arc1 = new Image(u":/arc1.png"_s, QRect(536, 40, 41, 17), client);
     arc2 = new Image(u":/arc2.png"_s, QRect(536, 40, 73, 17), client);
@@ -176,17 +193,20 @@ Tfm::Tfm(Hasard *hasardInjecte, Pause *pauseInjectee) : hasard(hasardInjecte), p
     for (Image *arc : {arc1, arc2, arc3})
         arc->hide();
 
-    etiquettesProduit(rangeesProduits[3]);
+    etiquettesProduit(rangeesProduits[3], 4);
 
     egal = etiquette(client, "egal", QRect(120, 144, 11, 24), u"="_s, police(texteSigne, u"MS Sans Serif"_s));
     fois = etiquette(client, "fois", QRect(200, 144, 10, 24), u"x"_s, police(texteSigne, u"MS Sans Serif"_s));
     plus = etiquette(client, "plus", QRect(280, 144, 11, 24), u"+"_s, police(texteSigne, u"MS Sans Serif"_s));
+    for (QLabel *l : {egal, fois, plus})
+        l->setAccessibleDescription(u"égalité"_s);
 
     for (std::size_t r = 0; r < std::size(signes); ++r) {
         const Signe &s = signes[r];
         QLabel *moins = etiquette(client, "", QRect(s.gaucheMoins, s.hautMoins, largeurMoins, hauteurSigne), u"-"_s,
                                   police(texteChiffre));
         moins->setObjectName(nomLabel(s.numeroMoins));
+        moins->setAccessibleDescription(place(u"signe moins"_s, int(r) + 1, 0));
         moins->hide();
         cellules.at(Plateau::moins(static_cast<int>(r) + 1) - 1) = moins;
     }
@@ -197,6 +217,7 @@ Tfm::Tfm(Hasard *hasardInjecte, Pause *pauseInjectee) : hasard(hasardInjecte), p
                                         hauteurSigne),
                                   QString(s.traits, u'_'), police(texteChiffre));
         barre->setObjectName(nomLabel(s.numeroBarre));
+        barre->setAccessibleDescription(place(u"trait"_s, int(r) + 1, 0));
         // The bars are see-through so the digits of their row show under them.
         barre->setAutoFillBackground(false);
         barre->hide();
@@ -208,6 +229,7 @@ Tfm::Tfm(Hasard *hasardInjecte, Pause *pauseInjectee) : hasard(hasardInjecte), p
         QFont f = police(texteInferieur);
         f.setStretch(QFont::Condensed);
         inf = etiquette(client, "inf", QRect(157, 181, 8, 29), u"<"_s, f);
+        inf->setAccessibleDescription(u"inégalité"_s);
     }
     oui = etiquette(client, "oui", QRect(152, 112, 18, 18), u"oui"_s, police(texteFenetre));
     non = etiquette(client, "non", QRect(232, 112, 21, 18), u"non"_s, police(texteFenetre));
@@ -215,35 +237,51 @@ Tfm::Tfm(Hasard *hasardInjecte, Pause *pauseInjectee) : hasard(hasardInjecte), p
         l->hide();
     oui->setCursor(Qt::PointingHandCursor);
     non->setCursor(Qt::PointingHandCursor);
+    oui->setAccessibleDescription(u"réponse à la question de la bulle"_s);
+    non->setAccessibleDescription(u"réponse à la question de la bulle"_s);
 
     Label19 = etiquette(client, "Label19", QRect(560, 523, 0, 0), QString(), police(texteScore));
     Label20 = etiquette(client, "Label20", QRect(560, 555, 0, 0), QString(), police(texteScore));
     for (QLabel *l : {Label19, Label20}) {
+        l->setAccessibleDescription(u"score"_s);
         l->setProperty("ajuste", true);
         l->adjustSize();
     }
 
     // Boxes and buttons.
     reponse = boite(client, u"reponse"_s, QRect(288, 184, 57, 26), police(texteFenetre));
+    reponse->setAccessibleName(u"réponse"_s);
     valid = bouton(client, "valid", QRect(136, 264, 65, 25), u"valider"_s);
     valid->setToolTip(u"Clique ici pour valider tes réponses"_s);
     valid->setToolTipDuration(Style::dureeBulleAide);
     valid->hide();
 
-    for (const Rangee &r : rangeesBoites)
-        for (int k = 0; k < r.nombre; ++k)
-            cellules.at(r.premierIndice + k - 1) =
-                boite(client, nomEdit(r.premierNumero + k),
-                      QRect(Plateau::gaucheBoite(r.premiereColonne + k), r.haut, largeurChiffre, hauteurBoite),
-                      police(texteChiffre));
-    for (int k = 0; k < 2; ++k)
-        cellules.at(Plateau::diviseurDizaines + k - 1) =
-            boite(client, nomEdit(22 + k), QRect(gaucheDiviseur + Plateau::pasColonne * k, 64, largeurChiffre, hauteurBoite),
-                  police(texteChiffre));
-    for (int k = 0; k < Plateau::dernierQuotient - Plateau::premierQuotient + 1; ++k)
-        cellules.at(Plateau::premierQuotient + k - 1) =
-            boite(client, nomEdit(24 + k), QRect(gaucheDiviseur + Plateau::pasColonne * k, 144, largeurChiffre, hauteurBoite),
-                  police(texteChiffre));
+    for (std::size_t ligne = 0; ligne < std::size(rangeesBoites); ++ligne) {
+        const Rangee &r = rangeesBoites[ligne];
+        for (int k = 0; k < r.nombre; ++k) {
+            QLineEdit *e = boite(client, nomEdit(r.premierNumero + k),
+                                 QRect(Plateau::gaucheBoite(r.premiereColonne + k), r.haut, largeurChiffre, hauteurBoite),
+                                 police(texteChiffre));
+            // The first row is the dividend, the others remainders with the digits brought down.
+            e->setAccessibleName(ligne == 0 ? place(u"dividende"_s, 0, r.premiereColonne + k)
+                                            : place(u"reste"_s, int(ligne), r.premiereColonne + k));
+            cellules.at(r.premierIndice + k - 1) = e;
+        }
+    }
+    for (int k = 0; k < 2; ++k) {
+        QLineEdit *e = boite(client, nomEdit(22 + k),
+                             QRect(gaucheDiviseur + Plateau::pasColonne * k, 64, largeurChiffre, hauteurBoite),
+                             police(texteChiffre));
+        e->setAccessibleName(k == 0 ? u"diviseur, dizaines"_s : u"diviseur, unités"_s);
+        cellules.at(Plateau::diviseurDizaines + k - 1) = e;
+    }
+    for (int k = 0; k < Plateau::dernierQuotient - Plateau::premierQuotient + 1; ++k) {
+        QLineEdit *e = boite(client, nomEdit(24 + k),
+                             QRect(gaucheDiviseur + Plateau::pasColonne * k, 144, largeurChiffre, hauteurBoite),
+                             police(texteChiffre));
+        e->setAccessibleName(u"quotient, chiffre "_s + QString::number(k + 1));
+        cellules.at(Plateau::premierQuotient + k - 1) = e;
+    }
     for (int i = Plateau::premiereBoite; i <= Plateau::derniereBoite; ++i) {
         auto *e = static_cast<QLineEdit *>(cellules.at(i - 1));
         e->setReadOnly(true);
@@ -284,6 +322,11 @@ Tfm::Tfm(Hasard *hasardInjecte, Pause *pauseInjectee) : hasard(hasardInjecte), p
     rs = boite(client, u"rs"_s, QRect(296, 144, 57, 26), police(texteFenetre));
     rs2 = boite(client, u"rs2"_s, QRect(96, 184, 57, 26), police(texteFenetre));
     dv2 = boite(client, u"dv2"_s, QRect(168, 184, 57, 26), police(texteFenetre));
+    const std::pair<QLineEdit *, QString> nomsEgalite[] = {
+        {dd, u"égalité, dividende"_s}, {dv, u"égalité, diviseur"_s},   {qt, u"égalité, quotient"_s},
+        {rs, u"égalité, reste"_s},     {rs2, u"inégalité, reste"_s}, {dv2, u"inégalité, diviseur"_s}};
+    for (const auto &[boiteEgalite, nom] : nomsEgalite)
+        boiteEgalite->setAccessibleName(nom);
 
     QWidget *ordre[] = {reponse, valid, demarrer, niv1, niv2, niv3, Button1, hilfe, dd, dv, qt, rs, rs2, dv2};
     for (std::size_t i = 1; i < std::size(ordre); ++i)
@@ -354,10 +397,14 @@ void Tfm::relier()
     connect(hilfe, &QPushButton::clicked, this, [this] { tutor->hilfeClick(); });
     connect(Button1, &QPushButton::clicked, this, &Tfm::Button1Click);
 
-    clics->suivre(oui);
-    clics->suivre(non);
+    // What takes a click also takes a screen reader's press, which clicks it.
+    std::vector<QWidget *> cliquables{oui, non};
     for (int c = 2; c <= Plateau::nbColonnes; ++c)
-        clics->suivre(board[c]);
+        cliquables.push_back(board[c]);
+    for (QWidget *c : cliquables) {
+        clics->suivre(c);
+        Accessible::doter(c, true);
+    }
     connect(clics, &Clics::clique, this, [this](QWidget *controle) {
         if (controle == oui)
             tutor->ouiClick();

@@ -1,7 +1,7 @@
+#include "window/image.h"
 #include "window/jouer.h"
 
 #include <QApplication>
-#include <QIcon>
 
 using namespace Qt::StringLiterals;
 
@@ -10,7 +10,9 @@ int main(int argc, char *argv[])
     // The layout is drawn in pixels at 96 dpi.
     QApplication::setAttribute(Qt::AA_Use96Dpi);
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(QIcon(u":/icone6.png"_s));
+    // Lets a Wayland desktop match the window with the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KORALUME_ID));
+    QApplication::setWindowIcon(Image::icone(u"icone6"_s));
     Tfm fm;
     fm.showMaximized();
     return QApplication::exec();

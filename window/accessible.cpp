@@ -1,0 +1,123 @@
+#include "window/accessible.h"
+
+#include "window/controle.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+namespace {
+
+QAccessible::Role roleDe(const QWidget *controle)
+{
+    return qobject_cast<const QLineEdit *>(controle) ? QAccessible::EditableText : QAccessible::StaticText;
+}
+
+} // namespace
+
+void Accessible::doter(QWidget *controle, bool cliquable)
+{
+    // Qt makes its interface on the first accessibility event, which building the control may have sent.
+    if (QAccessibleInterface *deQt = QAccessible::queryAccessibleInterface(controle))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(deQt));
+    QAccessible::registerAccessibleInterface(new Accessible(controle, cliquable));
+}
+
+Accessible::Accessible(QWidget *controle, bool cliquable)
+    : QAccessibleWidget(controle, roleDe(controle)), cliquable(cliquable)
+{
+}
+
+QString Accessible::texte() const { return controle::texte(widget()); }
+
+QString Accessible::text(QAccessible::Text quoi) const
+{
+    const bool etiquette = qobject_cast<const QLabel *>(widget()) != nullptr;
+    // A label is read by what it shows; a box by its name, then its digit.
+    if (quoi == QAccessible::Name && etiquette && widget()->accessibleName().isEmpty())
+        return texte();
+    if (quoi == QAccessible::Value && !etiquette)
+        return texte();
+    return QAccessibleWidget::text(quoi);
+}
+
+QAccessible::State Accessible::state() const
+{
+    QAccessible::State etat = QAccessibleWidget::state();
+    if (auto *boite = qobject_cast<const QLineEdit *>(widget())) {
+        etat.readOnly = boite->isReadOnly();
+        etat.editable = !boite->isReadOnly();
+    }
+    return etat;
+}
+
+void *Accessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface *>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QStringList Accessible::actionNames() const
+{
+    QStringList actions = QAccessibleWidget::actionNames();
+    if (cliquable)
+        actions.prepend(pressAction());
+    return actions;
+}
+
+void Accessible::doAction(const QString &action)
+{
+    if (!cliquable || action != pressAction()) {
+        QAccessibleWidget::doAction(action);
+        return;
+    }
+    QWidget *controle = widget();
+    // No mouse can click a control that is not on screen.
+    if (!controle->isVisible() || !controle->isEnabled())
+        return;
+    // A left click in its middle, delivered as the mouse's would be: whatever takes or drops
+    // the window's clicks (a pause, the click tracker) does the same with this one.
+    const QPointF milieu = QRectF(controle->rect()).center();
+    const QPointF ecran = controle->mapToGlobal(milieu);
+    QMouseEvent appui(QEvent::MouseButtonPress, milieu, ecran, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent relache(QEvent::MouseButtonRelease, milieu, ecran, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(controle, &appui);
+    QCoreApplication::sendEvent(controle, &relache);
+}
+
+void Accessible::selection(int, int *debut, int *fin) const { *debut = *fin = 0; }
+int Accessible::selectionCount() const { return 0; }
+void Accessible::addSelection(int, int) {}
+void Accessible::removeSelection(int) {}
+void Accessible::setSelection(int, int, int) {}
+
+int Accessible::cursorPosition() const
+{
+    auto *boite = qobject_cast<const QLineEdit *>(widget());
+    return boite ? boite->cursorPosition() : 0;
+}
+void Accessible::setCursorPosition(int) {}
+
+QString Accessible::text(int debut, int fin) const
+{
+    const QString t = texte();
+    if (fin < 0 || fin > t.size())
+        fin = int(t.size());
+    if (debut < 0 || debut > fin)
+        return {};
+    return t.mid(debut, fin - debut);
+}
+
+int Accessible::characterCount() const { return int(texte().size()); }
+QRect Accessible::characterRect(int) const { return {}; }
+int Accessible::offsetAtPoint(const QPoint &) const { return -1; }
+void Accessible::scrollToSubstring(int, int) {}
+
+QString Accessible::attributes(int, int *debut, int *fin) const
+{
+    *debut = 0;
+    *fin = characterCount();
+    return {};
+}

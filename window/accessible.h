@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+// What a screen reader gets from the few controls Qt's own interfaces serve short:
+// the control's text as text, so that each change reaches assistive technology
+// with its words, and, for a label or digit box that takes clicks, a press
+// action that clicks it. No key is bound to the action.
+class Accessible : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    // Puts this interface in place of the one Qt made for `controle` (a QLabel or a QLineEdit).
+    static void doter(QWidget *controle, bool cliquable);
+
+    QString text(QAccessible::Text quoi) const override;
+    QAccessible::State state() const override;
+    void *interface_cast(QAccessible::InterfaceType type) override;
+
+    QStringList actionNames() const override;
+    void doAction(const QString &action) override;
+
+    // The text, read only.
+    void selection(int indice, int *debut, int *fin) const override;
+    int selectionCount() const override;
+    void addSelection(int debut, int fin) override;
+    void removeSelection(int indice) override;
+    void setSelection(int indice, int debut, int fin) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QString text(int debut, int fin) const override;
+    int characterCount() const override;
+    QRect characterRect(int position) const override;
+    int offsetAtPoint(const QPoint &point) const override;
+    void scrollToSubstring(int debut, int fin) override;
+    QString attributes(int position, int *debut, int *fin) const override;
+
+private:
+    Accessible(QWidget *controle, bool cliquable);
+    QString texte() const;
+
+    bool cliquable;
+};
