@@ -18,6 +18,7 @@ private slots:
     void aideDansToutUnExercice();
     void plusDeMarquesRouges();
     void compteursSansDebordement();
+    void boutonsCachesInertes();
 };
 
 // 1987 divided by 12 gives 165, remainder 7.
@@ -304,6 +305,21 @@ void TestEgalite::compteursSansDebordement()
     while (!b.w(u"hilfe"_s)->isHidden())
         b.cliquer(u"hilfe"_s);
     QCOMPARE(b.texte(u"Label19"_s), u"Tu t'es trompé 300 fois"_s);
+}
+
+// A hidden button pressed some other way than by the mouse (a screen reader's
+// press action clicks it) must not touch a finished exercise.
+void TestEgalite::boutonsCachesInertes()
+{
+    const Division d(2, 1987, 12);
+    Banc b;
+    b.jouer(d);
+    QCOMPARE(b.bulle(), u"Bravo. tu peux essayer une nouvelle division."_s);
+    b.w<QPushButton>(u"hilfe"_s)->click();
+    b.w<QPushButton>(u"valid"_s)->click();
+    QCOMPARE(b.etat().aides, 0u);
+    QCOMPARE(b.bulle(), u"Bravo. tu peux essayer une nouvelle division."_s);
+    QCOMPARE(b.texte(u"Label20"_s), u"Tu as demandé de l'aide 0 fois"_s);
 }
 
 KORALUME_TEST_MAIN(TestEgalite)

@@ -392,9 +392,15 @@ void Tfm::relier()
                 (tutor.get()->*handler)();
         });
     }
-    connect(demarrer, &QPushButton::clicked, this, [this] { tutor->demarrerClick(); });
-    connect(valid, &QPushButton::clicked, this, [this] { tutor->validClick(); });
-    connect(hilfe, &QPushButton::clicked, this, [this] { tutor->hilfeClick(); });
+    // A screen reader's press reaches a hidden button too; only a shown one may act.
+    const std::pair<QPushButton *, void (Tuteur::*)()> boutons[] = {
+        {demarrer, &Tuteur::demarrerClick}, {valid, &Tuteur::validClick}, {hilfe, &Tuteur::hilfeClick}};
+    for (const auto &[bouton, handler] : boutons) {
+        connect(bouton, &QPushButton::clicked, this, [this, bouton = bouton, handler = handler] {
+            if (!bouton->isHidden())
+                (tutor.get()->*handler)();
+        });
+    }
     connect(Button1, &QPushButton::clicked, this, &Tfm::Button1Click);
 
     // What takes a click also takes a screen reader's press, which clicks it.
