@@ -8,6 +8,12 @@
 // -tickcounter, since one click is well under a millisecond.
 #include "tests/banc.h"
 
+#include <QElapsedTimer>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <x86intrin.h>
+#endif
+
 namespace {
 
 constexpr int nbBoites = 50;
@@ -60,6 +66,14 @@ private:
 
 void BancGestes::initTestCase()
 {
+#if defined(__x86_64__) || defined(__i386__)
+    // -tickcounter counts the time-stamp counter: say how fast it runs, for microseconds.
+    QElapsedTimer montre;
+    montre.start();
+    const auto debut = __rdtsc();
+    QTest::qSleep(200);
+    qInfo("ticks per microsecond: %.1f", double(__rdtsc() - debut) * 1e3 / double(montre.nsecsElapsed()));
+#endif
     etalon = std::make_unique<QWidget>();
     etalon->resize(largeurFenetre, hauteurFenetre);
     for (int i = 0; i < nbBoites; ++i) {
