@@ -5,12 +5,12 @@
 
 namespace {
 
-// Turns white into transparency, keeping only the strokes.
+// Turns white into transparency, keeping only the strokes. A picture with a colour
+// table (ours are one bit deep) has its table changed, then is converted once,
+// straight to the format it is scaled and drawn in.
 QImage traits(QImage image)
 {
     if (image.colorCount() > 0) {
-        if (image.format() != QImage::Format_Indexed8)
-            image = image.convertToFormat(QImage::Format_Indexed8);
         for (int i = 0; i < image.colorCount(); ++i)
             if (qGray(image.color(i)) > 127)
                 image.setColor(i, qRgba(0, 0, 0, 0));
