@@ -1,6 +1,8 @@
 // Starts a program once and prints, on one line, the milliseconds from its exec
 // to its first painted frame, its peak resident memory (VmHWM, kB) once settled,
-// and the size of the frame.
+// the size of the frame, and the processor time (ms, all its threads) it had used
+// when the frame was seen: unlike the first figure, that one hardly moves with
+// the load that other programs put on the machine.
 //
 //   guetteur x11 PROGRAMME [TAMPON]    watched from outside, on $DISPLAY: the X
 //       server's damage reports on the screen give the moment the program's
@@ -24,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include <dirent.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -43,6 +46,7 @@ struct Mesure
     double millisecondes = 0;
     long vmhwm = 0;
     int largeur = 0, hauteur = 0;
+    double processeur = 0;
     std::optional<double> tampon; // the stamp's moment too, when checking one against the other
 };
 
@@ -60,6 +64,25 @@ long crete(pid_t pid)
         if (ligne.rfind("VmHWM:", 0) == 0)
             return std::strtol(ligne.c_str() + std::strlen("VmHWM:"), nullptr, 10);
     return 0;
+}
+
+// Processor time of every thread of the process so far, in ms.
+double processeur(pid_t pid)
+{
+    const std::string taches = "/proc/" + std::to_string(pid) + "/task";
+    double total = 0;
+    if (DIR *d = opendir(taches.c_str())) {
+        while (const dirent *e = readdir(d)) {
+            if (e->d_name[0] == '.')
+                continue;
+            std::ifstream stat(taches + "/" + e->d_name + "/schedstat");
+            long long ns = 0;
+            if (stat >> ns)
+                total += double(ns) / 1e6;
+        }
+        closedir(d);
+    }
+    return total;
 }
 
 pid_t lancer(const char *programme)
@@ -214,6 +237,7 @@ public:
                 continue;
             }
             m.millisecondes = depuis(debut, quand);
+            m.processeur = processeur(pid);
             m.largeur = place->width;
             m.hauteur = place->height;
             break;
@@ -308,7 +332,10 @@ private:
 
 Mesure horsEcran(const char *bibliotheque, const char *programme)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Keeps offscreen options given by the caller, such as the size of the screen.
+    const char *plateforme = std::getenv("QT_QPA_PLATFORM");
+    if (!plateforme || std::strncmp(plateforme, "offscreen", std::strlen("offscreen")) != 0)
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
     Tampon tampon(bibliotheque);
     const auto debut = Horloge::now();
     const pid_t pid = lancer(programme);
@@ -319,6 +346,7 @@ Mesure horsEcran(const char *bibliotheque, const char *programme)
         echec("no frame in time");
     }
     Mesure m;
+    m.processeur = processeur(pid);
     m.millisecondes = depuis(debut, lecture->quand);
     m.largeur = lecture->largeur;
     m.hauteur = lecture->hauteur;
@@ -339,7 +367,7 @@ int main(int argc, char *argv[])
         m = horsEcran(argv[2], argv[3]);
     else
         echec("usage: guetteur x11 PROGRAMME [TAMPON] | guetteur offscreen TAMPON PROGRAMME");
-    std::printf("%.2f %ld %dx%d", m.millisecondes, m.vmhwm, m.largeur, m.hauteur);
+    std::printf("%.2f %ld %dx%d %.2f", m.millisecondes, m.vmhwm, m.largeur, m.hauteur, m.processeur);
     if (m.tampon)
         std::printf(" %.2f", *m.tampon);
     std::printf("\n");
