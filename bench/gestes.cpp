@@ -27,20 +27,21 @@ constexpr quint32 dividende = 1987, diviseur = 12;
 
 // Plays a preparation written as space-separated actions:
 //   niv2, demarrer, oui, non, valid, hilfe, EditN   click that control
-//   =TEXT      types TEXT in the answer box       vTEXT   types it and validates
+//   =TEXT      types TEXT in the answer box       >TEXT   types it and validates
 //   egalite / egalite-fausse   types the right / a wrong equality
 void preparer(Banc &b, const QString &preparation)
 {
     const Division d(niveau, dividende, diviseur);
+    const QString D = QString::number(d.diviseur), R = QString::number(d.reste());
     for (const QString &action : preparation.split(u' ', Qt::SkipEmptyParts)) {
         if (action.startsWith(u'='))
             b.taper(u"reponse"_s, action.mid(1));
-        else if (action.startsWith(u'v'))
+        else if (action.startsWith(u'>'))
             b.repondre(action.mid(1));
         else if (action == u"egalite"_s)
-            b.remplirEgalite(u"1987"_s, u"12"_s, u"165"_s, u"7"_s, u"7"_s, u"12"_s);
+            b.remplirEgalite(QString::number(d.dividende), D, QString::number(d.quotient()), R, R, D);
         else if (action == u"egalite-fausse"_s)
-            b.remplirEgalite(u"1987"_s, u"12"_s, u"166"_s, u"7"_s, u"7"_s, u"12"_s);
+            b.remplirEgalite(QString::number(d.dividende), D, QString::number(d.quotient() + 1), R, R, D);
         else
             b.cliquer(action);
     }
@@ -106,9 +107,9 @@ void BancGestes::geste_data()
     QTest::addColumn<QString>("preparation");
     QTest::addColumn<QString>("clic");
     const QString partiel = u"niv2 demarrer non oui"_s;
-    const QString premierTour = partiel + u" v1 v12 v7"_s;
-    const QString chiffres = premierTour + u" Edit4 v6 v72 v6 Edit5 v5 v60"_s;
-    const QString egalite = chiffres + u" v7"_s;
+    const QString premierTour = partiel + u" >1 >12 >7"_s;
+    const QString chiffres = premierTour + u" Edit4 >6 >72 >6 Edit5 >5 >60"_s;
+    const QString egalite = chiffres + u" >7"_s;
     QTest::newRow("niveau choisi") << QString() << u"niv2"_s;
     QTest::newRow("nouvelle division") << u"niv2"_s << u"demarrer"_s;
     QTest::newRow("non juste") << u"niv2 demarrer"_s << u"non"_s;
@@ -117,18 +118,18 @@ void BancGestes::geste_data()
     QTest::newRow("oui juste") << u"niv2 demarrer non"_s << u"oui"_s;
     QTest::newRow("valider quotient juste") << partiel + u" =1"_s << u"valid"_s;
     QTest::newRow("valider quotient faux") << partiel + u" =2"_s << u"valid"_s;
-    QTest::newRow("valider produit juste") << partiel + u" v1 =12"_s << u"valid"_s;
-    QTest::newRow("valider produit faux") << partiel + u" v1 =13"_s << u"valid"_s;
-    QTest::newRow("valider reste juste") << partiel + u" v1 v12 =7"_s << u"valid"_s;
-    QTest::newRow("valider reste faux") << partiel + u" v1 v12 =8"_s << u"valid"_s;
+    QTest::newRow("valider produit juste") << partiel + u" >1 =12"_s << u"valid"_s;
+    QTest::newRow("valider produit faux") << partiel + u" >1 =13"_s << u"valid"_s;
+    QTest::newRow("valider reste juste") << partiel + u" >1 >12 =7"_s << u"valid"_s;
+    QTest::newRow("valider reste faux") << partiel + u" >1 >12 =8"_s << u"valid"_s;
     QTest::newRow("abaisser juste") << premierTour << u"Edit4"_s;
     QTest::newRow("abaisser faux") << premierTour << u"Edit5"_s;
     QTest::newRow("valider dernier reste") << chiffres + u" =7"_s << u"valid"_s;
     QTest::newRow("valider egalite juste") << egalite + u" egalite"_s << u"valid"_s;
     QTest::newRow("valider egalite fausse") << egalite + u" egalite-fausse"_s << u"valid"_s;
     QTest::newRow("aide quotient") << partiel << u"hilfe"_s;
-    QTest::newRow("aide produit") << partiel + u" v1"_s << u"hilfe"_s;
-    QTest::newRow("aide reste") << partiel + u" v1 v12"_s << u"hilfe"_s;
+    QTest::newRow("aide produit") << partiel + u" >1"_s << u"hilfe"_s;
+    QTest::newRow("aide reste") << partiel + u" >1 >12"_s << u"hilfe"_s;
     QTest::newRow("aide abaisser") << premierTour << u"hilfe"_s;
     QTest::newRow("aide egalite") << egalite << u"hilfe"_s;
 }
