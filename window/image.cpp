@@ -1,6 +1,7 @@
 #include "window/image.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 
 using namespace Qt::StringLiterals;
@@ -13,12 +14,12 @@ QString copieFine(const QString &ressource) { return QString(ressource).replace(
 // Sides of the full-colour renders beside each drawn 32-pixel icon.
 constexpr int grandesIcones[] = {48, 64, 128, 256};
 
-// Turns white into transparency, keeping only the strokes.
+// Turns white into transparency, keeping only the strokes. A picture with a colour
+// table (ours are one bit deep) has its table changed, then is converted once,
+// straight to the format it is scaled and drawn in.
 QImage traits(QImage image)
 {
     if (image.colorCount() > 0) {
-        if (image.format() != QImage::Format_Indexed8)
-            image = image.convertToFormat(QImage::Format_Indexed8);
         for (int i = 0; i < image.colorCount(); ++i)
             if (qGray(image.color(i)) > 127)
                 image.setColor(i, qRgba(0, 0, 0, 0));
@@ -56,7 +57,8 @@ QIcon Image::icone(const QString &nom)
 Image::Image(const QString &ressource, const QRect &boite, QWidget *parent) : QWidget(parent), ressource(ressource)
 {
     setGeometry(boite);
-    taille = ajuster(QImage(ressource).size(), boite.size());
+    // Only the header is read here; the picture itself is decoded once, in dessiner().
+    taille = ajuster(QImageReader(ressource).size(), boite.size());
     dessiner(devicePixelRatioF());
 }
 
