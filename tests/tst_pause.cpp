@@ -16,8 +16,10 @@ public:
     void attendre(std::chrono::milliseconds demandee) override
     {
         demandees.push_back(demandee);
+        // Tied to this pause, so a timer left over from a skipped pause dies with the test
+        // instead of acting on its window after it is gone.
         if (pendant)
-            QTimer::singleShot(std::chrono::milliseconds(20), pendant);
+            QTimer::singleShot(std::chrono::milliseconds(20), this, pendant);
         Attente::attendre(duree);
     }
     std::chrono::milliseconds duree;
