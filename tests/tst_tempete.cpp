@@ -240,6 +240,8 @@ public:
             arcs += b.montre(QLatin1StringView(nom));
         if (arcs != (e == Etape::aucune ? 0 : 1))
             return u"%1 arcs shown in step %2"_s.arg(arcs).arg(int(e));
+        if (!bulleDeLEtape(e, fini))
+            return u"in step %1%2 the owl says: %3"_s.arg(int(e)).arg(fini ? u" (finished)"_s : QString(), b.bulle());
         if (const QWidget *f = QApplication::focusWidget(); f && f->isHidden())
             return u"the focus is on the hidden "_s + f->objectName();
         const QString scores = fini ? Bulle::scoreErreurs(ex.erreurs) + Bulle::scoreAides(ex.aides) : QString();
@@ -291,6 +293,32 @@ public:
     QString pannePendantPause;
 
 private:
+    // The owl asks the question of the step, or says what went wrong in it.
+    bool bulleDeLEtape(Etape e, bool fini) const
+    {
+        const QString bulle = b.bulle();
+        auto dit = [&bulle](std::initializer_list<const char16_t *> debuts) {
+            for (const char16_t *d : debuts)
+                if (bulle.contains(QStringView(d)))
+                    return true;
+            return false;
+        };
+        const auto invitation = u"Clique sur Nouvelle division";
+        if (fini)
+            return dit({u"Bravo. ", u"C'est bien. ", u"Voici la réponse. ", invitation});
+        switch (e) {
+        case Etape::aucune: return dit({u"Bonjour !", invitation});
+        case Etape::partiel: return dit({u" est-il assez grand pour contenir le diviseur ?", u"Erreur ! "});
+        case Etape::quotient: return dit({u"combien de fois peut-on mettre"});
+        case Etape::produit: return dit({u"Combien font "});
+        case Etape::reste: return dit({u"Que reste-t-il si l'on enlève "});
+        case Etape::abaissement: return dit({u"Clique sur le chiffre à abaisser."});
+        case Etape::egalite:
+            return dit({u"Complète l'égalité", u"n'est pas correct"});
+        }
+        return false;
+    }
+
     const Division &division(const Exercice &ex)
     {
         const auto cle = std::make_pair(ex.dividende, ex.diviseur);
