@@ -14,10 +14,12 @@ class Joueur
 public:
     explicit Joueur(Tfm &fm)
     {
+        for (QWidget *c : fm.findChildren<QWidget *>())
+            if (c->objectName().startsWith(u"Edit"_s) || c->objectName().startsWith(u"Label"_s))
+                cellules[c->objectName()] = c;
         for (int n = 1; n < int(edit.size()); ++n)
-            edit[n] = fm.findChild<QWidget *>(u"Edit"_s + QString::number(n));
-        for (int n = 2; n < int(label.size()); ++n)
-            label[n] = fm.findChild<QWidget *>(u"Label"_s + QString::number(n));
+            if (auto it = cellules.find(u"Edit"_s + QString::number(n)); it != cellules.end())
+                edit[n] = it->second; // there is no Edit20 or Edit21
         for (int a = 1; a <= 3; ++a)
             arc[a] = fm.findChild<QWidget *>(u"arc"_s + QString::number(a));
         bulle = fm.findChild<QLabel *>(u"Label1"_s);
@@ -149,8 +151,7 @@ private:
         QString s;
         const int premiere = produit ? premiereColonneProduit(ligne) : premiereColonneReste(ligne);
         for (int c = premiere; c <= jusqua; ++c) {
-            const QString nom = produit ? nomProduit(ligne, c) : nomReste(ligne, c);
-            const QWidget *cellule = produit ? label[nom.mid(5).toInt()] : edit[nom.mid(4).toInt()];
+            const QWidget *cellule = cellules.at(produit ? nomProduit(ligne, c) : nomReste(ligne, c));
             if (montre(cellule))
                 s += controle::texte(cellule);
         }
@@ -208,8 +209,8 @@ private:
         QTest::keyClicks(boite, texte);
     }
 
-    std::array<QWidget *, 29> edit{};
-    std::array<QWidget *, 30> label{};
+    std::map<QString, QWidget *> cellules; // the board's boxes and labels by name
+    std::array<QWidget *, 29> edit{};      // Edit1 to Edit28 by number, for the hot paths
     std::array<QWidget *, 4> arc{};
     QLabel *bulle;
     QWidget *oui, *non, *valid, *hilfe;

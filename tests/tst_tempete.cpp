@@ -167,7 +167,9 @@ public:
 
     int tirer(int n) { return std::uniform_int_distribution<int>(0, n - 1)(generateur); }
 
-    // One random event, described in `dernier`.
+    // One random event, described in `dernier`. The mix: a right move now and then so
+    // the exercise gets somewhere, clicks on the controls that matter, on any control
+    // and anywhere, keys, typed text, and new divisions.
     void evenement()
     {
         const int tirage = tirer(100);
@@ -517,6 +519,7 @@ void TestTempete::horsPlateau()
     if (!qEnvironmentVariableIsSet("TEMPETE_HORS_PLATEAU"))
         QSKIP("run by horsPlateauArrete in a process of its own");
     Banc b;
+    // One past the last cell: the process must stop here, naming the check.
     QVERIFY(b.fm.plateau()[Plateau::nbCases + 1] == nullptr);
 }
 
