@@ -119,6 +119,8 @@ struct Division
     };
     std::vector<Tour> tours;
     Grille grille;
+    // The digits and, besides, which minus signs, bars and arc are drawn, and where the arc stands.
+    Grille entiere;
     bool tientSurLePlateau = true;
 
     Division(int niveau_, quint32 n, quint32 d) : dividende(n), diviseur(d), niveau(niveau_)
@@ -175,6 +177,14 @@ struct Division
                 ++colonne;
             }
         }
+        entiere = grille;
+        for (int ligne = 1; ligne <= 4; ++ligne) {
+            const bool ecrite = ligne <= int(tours.size());
+            entiere.textes[u"Label"_s + QString::number(20 + ligne)] = ecrite ? u"-"_s : QString();
+            entiere.textes[u"Label"_s + QString::number(25 + ligne)] = ecrite ? u"barre"_s : QString();
+        }
+        // The arc starts 8 pixels left of the dividend's leading box, at 536 for five digits.
+        entiere.textes[u"arc"_s] = QString::number(pris) + u" @"_s + QString::number(536 + 32 * (5 - nb));
     }
     quint32 quotient() const { return dividende / diviseur; }
     quint32 reste() const { return dividende % diviseur; }
@@ -186,9 +196,12 @@ class Banc
 public:
     HasardFixe hasard;
     PauseNulle pause;
-    Tfm fm{&hasard, &pause};
+    Tfm fm;
 
-    Banc()
+    Banc() : Banc(nullptr, nullptr) {}
+    // A bench around a draw or a pause of the test's own instead of the fixed ones.
+    Banc(Hasard *autreHasard, Pause *autrePause)
+        : fm(autreHasard ? autreHasard : &hasard, autrePause ? autrePause : &pause)
     {
         fm.resize(1000, 700);
         fm.show();
@@ -200,7 +213,10 @@ public:
     template <typename T = QWidget>
     T *w(const QString &nom) const
     {
-        T *c = fm.findChild<T *>(nom);
+        QWidget *&connu = connus[nom];
+        if (!connu)
+            connu = fm.findChild<QWidget *>(nom);
+        T *c = qobject_cast<T *>(connu);
         if (!c)
             qFatal("no control named %s", qPrintable(nom));
         return c;
@@ -225,10 +241,11 @@ public:
         auto *e = w<QLineEdit>(nom);
         e->clear();
         for (QChar c : texte) {
-            if (c.unicode() < 0x80) {
+            if (c.unicode() >= 0x20 && c.unicode() < 0x7f) {
                 QTest::keyClick(e, char(c.unicode()));
             } else {
-                // Text outside the keyboard's reach arrives the way an input method sends it.
+                // Text outside the keyboard's reach, control characters included, arrives
+                // the way an input method sends it.
                 QInputMethodEvent saisie;
                 saisie.setCommitString(QString(c));
                 QApplication::sendEvent(e, &saisie);
@@ -296,6 +313,26 @@ public:
         }
         return g;
     }
+    // The digits, plus the minus signs, bars and arc drawn, in the form of Division::entiere.
+    Grille lirePlateauEntier() const
+    {
+        Grille g = lirePlateau();
+        for (int ligne = 1; ligne <= 4; ++ligne) {
+            g.textes[u"Label"_s + QString::number(20 + ligne)] =
+                montre(u"Label"_s + QString::number(20 + ligne)) ? u"-"_s : QString();
+            g.textes[u"Label"_s + QString::number(25 + ligne)] =
+                montre(u"Label"_s + QString::number(25 + ligne)) ? u"barre"_s : QString();
+        }
+        QString arcs;
+        for (int a = 1; a <= 3; ++a)
+            if (montre(u"arc"_s + QString::number(a)))
+                arcs += QString::number(a) + u" @"_s + QString::number(w(u"arc"_s + QString::number(a))->x());
+        g.textes[u"arc"_s] = arcs;
+        return g;
+    }
+
+private:
+    mutable std::map<QString, QWidget *> connus;
 };
 
 inline char *toString(const Grille &g)

@@ -16,8 +16,8 @@ public:
     void attendre(std::chrono::milliseconds demandee) override
     {
         demandees.push_back(demandee);
-        // Tied to this pause: a test's later pauses, skipped once its window is closed, must not
-        // leave timers behind that close the next test's window.
+        // Tied to this pause, so a timer left over from a skipped pause dies with the test
+        // instead of acting on its window after it is gone.
         if (pendant)
             QTimer::singleShot(std::chrono::milliseconds(20), this, pendant);
         Attente::attendre(duree);
