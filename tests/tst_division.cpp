@@ -343,6 +343,19 @@ void TestDivision::focusCache()
     QCOMPARE(b.etat().etape, Etape::abaissement);
     QCOMPARE(b.etat().erreurs, 0u);
     QCOMPARE(b.etat().aides, 0u);
+
+    // The same while another window is active: the window still records a focus child,
+    // and it must not be a hidden control when the keys come back.
+    QWidget autre;
+    autre.show();
+    autre.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&autre));
+    b.abaisser(4);
+    b.repondre(u"6"_s);
+    b.repondre(u"72"_s);
+    b.repondre(u"6"_s);
+    QVERIFY(b.w(u"reponse"_s)->isHidden());
+    QVERIFY(b.fm.focusWidget() == nullptr || !b.fm.focusWidget()->isHidden());
 }
 
 KORALUME_TEST_MAIN(TestDivision)

@@ -91,9 +91,12 @@ void cacher(QWidget *c)
 {
     // Qt would hand the focus of a hidden control to the next tab stop, often
     // "Quitter", where a habitual Enter or Space would end the program mid-exercise.
-    QWidget *focus = QApplication::focusWidget();
+    // The window's own record is read, not the application's: an inactive window keeps
+    // its focus child too, and gives it the keys as soon as it is active again.
+    QWidget *fenetre = c->window();
+    QWidget *focus = fenetre->focusWidget();
     if (focus && (focus == c || c->isAncestorOf(focus)))
-        c->window()->setFocus(Qt::OtherFocusReason);
+        fenetre->setFocus(Qt::OtherFocusReason);
     c->setVisible(false);
 }
 bool visible(const QWidget *c) { return !c->isHidden(); }
