@@ -294,6 +294,17 @@ public:
                        QString::number(d.reste()), QString::number(d.reste()), QString::number(d.diviseur));
         cliquer(u"valid"_s);
     }
+    // Presses "A l'aide !" until the exercise is over, as far as it goes; returns how many times.
+    int finirParAide()
+    {
+        constexpr int auPlus = 40; // more than any exercise needs
+        int aides = 0;
+        while (!w(u"hilfe"_s)->isHidden() && aides < auPlus) {
+            cliquer(u"hilfe"_s);
+            ++aides;
+        }
+        return aides;
+    }
     void jouer(const Division &d)
     {
         nouvelle(d.niveau, d.dividende, d.diviseur);

@@ -276,8 +276,7 @@ void TestEgalite::plusDeMarquesRouges()
     Banc b;
     b.nouvelle(2, 1987, 12);
     b.trouverPartiel(d);
-    while (!b.w(u"hilfe"_s)->isHidden())
-        b.cliquer(u"hilfe"_s);
+    b.finirParAide();
     b.nouvelle(2, 1050, 10);
     for (const QString &nom : nomsCellules() + QStringList{u"dd"_s, u"dv"_s, u"qt"_s, u"rs"_s, u"rs2"_s, u"dv2"_s}) {
         QCOMPARE(controle::fond(b.w(nom)), Couleur::clWindow);
@@ -302,8 +301,7 @@ void TestEgalite::compteursSansDebordement()
     b.trouverPartiel(d);
     for (int i = 0; i < 300; ++i)
         b.cliquer(u"valid"_s);
-    while (!b.w(u"hilfe"_s)->isHidden())
-        b.cliquer(u"hilfe"_s);
+    b.finirParAide();
     QCOMPARE(b.texte(u"Label19"_s), u"Tu t'es trompé 300 fois"_s);
 }
 

@@ -57,17 +57,6 @@ bool marqueRouge(const Banc &b)
     return false;
 }
 
-// Presses "A l'aide !" until the exercise is over; returns how many times.
-int finirParAide(Banc &b)
-{
-    int aides = 0;
-    while (!b.montre(u"demarrer"_s) && aides < 40) {
-        b.cliquer(u"hilfe"_s);
-        ++aides;
-    }
-    return aides;
-}
-
 } // namespace
 
 class TestNiveaux : public QObject
@@ -273,7 +262,7 @@ void TestNiveaux::effacement()
         b.cliquer(u"oui"_s); // wrong: the leading digit is smaller than the divisor
         b.trouverPartiel(d);
         b.repondre(u"x"_s);
-        finirParAide(b);
+        b.finirParAide();
         QVERIFY(marqueRouge(b));
     } else {
         b.jouer(d);
@@ -332,7 +321,7 @@ void TestNiveaux::niveauApresExercice()
         b.repondre(u"x"_s);
         b.repondre(u"0"_s);
         erreurs = 2;
-        aides = finirParAide(b);
+        aides = b.finirParAide();
     } else {
         b.jouer(d);
     }

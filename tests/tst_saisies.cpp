@@ -101,8 +101,7 @@ void TestSaisies::refusees()
         QVERIFY2(b.texte(u"reponse"_s).isEmpty(), qPrintable(ou));
         b.repondre(justes[etape - 2]);
         QVERIFY2(int(b.etat().etape) == etape + 1 && b.etat().erreurs == 1, qPrintable(ou));
-        while (!b.w(u"hilfe"_s)->isHidden())
-            b.cliquer(u"hilfe"_s); // the help ends the exercise, bringing "Nouvelle division" back
+        b.finirParAide(); // the help ends the exercise, bringing "Nouvelle division" back
     }
 
     // Each box of the equality in turn, the five others right.
