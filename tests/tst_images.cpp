@@ -1,5 +1,5 @@
 // The pictures as drawn: white left transparent, the black strokes kept, scaled
-// smoothly by the one factor that fits their box.
+// down by the one factor that fits their box, each pixel as dark as the share it covers.
 #include "banc.h"
 
 #include "window/image.h"
@@ -17,16 +17,39 @@ private slots:
 
 namespace {
 
-// Worked out the long way, pixel by pixel on a 32-bit copy of the stored picture.
+// Worked out the long way, in floating point: each pixel drawn is black, as opaque as the
+// share of its area the stored picture's dark pixels cover.
 QImage attendu(const QString &ressource, QSize taille)
 {
-    QImage image = QImage(ressource).convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) > 127)
-                image.setPixel(x, y, qRgba(0, 0, 0, 0));
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-        .scaled(taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage stockee = QImage(ressource).convertToFormat(QImage::Format_ARGB32);
+    const double fx = double(stockee.width()) / taille.width(), fy = double(stockee.height()) / taille.height();
+    QImage image(taille, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < taille.height(); ++y)
+        for (int x = 0; x < taille.width(); ++x) {
+            double sombre = 0;
+            for (int j = int(y * fy); j < std::min(stockee.height(), int(std::ceil((y + 1) * fy))); ++j)
+                for (int i = int(x * fx); i < std::min(stockee.width(), int(std::ceil((x + 1) * fx))); ++i) {
+                    const double l = std::min(i + 1.0, (x + 1) * fx) - std::max(double(i), x * fx);
+                    const double h = std::min(j + 1.0, (y + 1) * fy) - std::max(double(j), y * fy);
+                    if (l > 0 && h > 0 && qGray(stockee.pixel(i, j)) <= 127)
+                        sombre += l * h;
+                }
+            image.setPixel(x, y, qPremultiply(qRgba(0, 0, 0, qRound(255 * sombre / (fx * fy)))));
+        }
+    return image;
+}
+
+// The largest difference, channel by channel, between two pictures of one size.
+int ecart(const QImage &a, const QImage &b)
+{
+    int e = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            e = std::max({e, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return e;
 }
 
 QImage vide(QSize taille)
@@ -63,7 +86,8 @@ void TestImages::dessin()
     image.render(&vu, QPoint(), QRegion(), QWidget::RenderFlags());
     QImage voulu = vide(boite.size());
     QPainter(&voulu).drawImage(0, 0, attendu(ressource, taille));
-    QCOMPARE(vu, voulu);
+    // Rounding apart, the two agree.
+    QCOMPARE_LE(ecart(vu, voulu), 1);
     // Both kinds of pixel are there: see-through paper and opaque black ink.
     QCOMPARE(vu.pixel(0, boite.height() - 1), qRgba(0, 0, 0, 0));
     bool encre = false;
