@@ -2,6 +2,7 @@
 // in points, pictures and icons drawn from pixels as fine as the screen's.
 #include "banc.h"
 
+#include "window/icone.h"
 #include "window/image.h"
 
 namespace {
@@ -143,7 +144,7 @@ void TestHiDpi::icones()
         i.setDevicePixelRatio(1);
         return i;
     };
-    const QIcon icone = Image::icone(nom);
+    const QIcon icone = Icone::charger(nom);
     const QPixmap double_ = icone.pixmap(QSize(32, 32), 2.0);
     QCOMPARE(double_.deviceIndependentSize(), QSizeF(32, 32));
     QCOMPARE(pixels(double_), pixels(QPixmap(u":/"_s + nom + u"-64.png"_s)));

@@ -2,9 +2,13 @@
 // down by the one factor that fits their box, each pixel as dark as the share it covers.
 #include "banc.h"
 
+#include "window/icone.h"
 #include "window/image.h"
 
 #include <QPainter>
+#include <QStyleOption>
+
+#include "window/style.h"
 
 class TestImages : public QObject
 {
@@ -13,6 +17,9 @@ class TestImages : public QObject
 private slots:
     void dessin_data();
     void dessin();
+    void icones_data();
+    void icones();
+    void iconeGrisee();
 };
 
 namespace {
@@ -95,6 +102,70 @@ void TestImages::dessin()
         for (int x = 0; x < taille.width() && !encre; ++x)
             encre = vu.pixel(x, y) == qRgba(0, 0, 0, 255);
     QVERIFY(encre);
+}
+
+void TestImages::icones_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QSize>("demandee");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QString>("fichier"); // what the pixels come from
+    QTest::addColumn<QSize>("pixels");
+    for (const QString &nom : {u"icone"_s, u"icone6"_s}) {
+        const QByteArray n = nom.toLatin1();
+        QTest::newRow(n + " 32") << nom << QSize(32, 32) << 1.0 << nom + u".png"_s << QSize(32, 32);
+        QTest::newRow(n + " 16, from the drawing") << nom << QSize(16, 16) << 1.0 << nom + u".png"_s << QSize(16, 16);
+        QTest::newRow(n + " 48") << nom << QSize(48, 48) << 1.0 << nom + u"-48.png"_s << QSize(48, 48);
+        QTest::newRow(n + " 100, from 128") << nom << QSize(100, 100) << 1.0 << nom + u"-128.png"_s << QSize(100, 100);
+        QTest::newRow(n + " 32 at 2") << nom << QSize(32, 32) << 2.0 << nom + u"-64.png"_s << QSize(64, 64);
+        QTest::newRow(n + " 64 at 2") << nom << QSize(64, 64) << 2.0 << nom + u"-128.png"_s << QSize(128, 128);
+        QTest::newRow(n + " 400, never stretched") << nom << QSize(400, 400) << 1.0 << nom + u"-256.png"_s << QSize(256, 256);
+    }
+}
+
+// Each size comes from the smallest file at least as large, scaled down to it if need be.
+void TestImages::icones()
+{
+    QFETCH(QString, nom);
+    QFETCH(QSize, demandee);
+    QFETCH(qreal, ratio);
+    QFETCH(QString, fichier);
+    QFETCH(QSize, pixels);
+    auto image = [](const QPixmap &p) { return p.toImage().convertToFormat(QImage::Format_ARGB32); };
+    const QIcon icone = Icone::charger(nom);
+    QCOMPARE(icone.availableSizes(),
+             QList<QSize>({QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(128, 128), QSize(256, 256)}));
+    QCOMPARE(icone.actualSize(demandee), pixels.boundedTo(demandee));
+    const QPixmap vue = icone.pixmap(demandee, ratio);
+    QCOMPARE(vue.size(), pixels);
+    QImage voulue = image(QPixmap(u":/"_s + fichier).scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    QImage lue = image(vue);
+    lue.setDevicePixelRatio(1);
+    QCOMPARE(lue, voulue);
+
+    // Drawn by a painter, it is the same picture.
+    QImage peinte(demandee.boundedTo(pixels), QImage::Format_ARGB32_Premultiplied);
+    peinte.fill(Qt::transparent);
+    {
+        QPainter peintre(&peinte);
+        icone.paint(&peintre, peinte.rect());
+    }
+    if (ratio == 1.0)
+        QCOMPARE(peinte, voulue.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+}
+
+// A disabled icon is greyed out by the style, as any other.
+void TestImages::iconeGrisee()
+{
+    QApplication::setStyle(new Style);
+    const QIcon icone = Icone::charger(u"icone"_s);
+    const QPixmap normale = icone.pixmap(QSize(32, 32), 1.0);
+    QStyleOption option;
+    option.palette = QGuiApplication::palette();
+    const QImage voulue = QApplication::style()->generatedIconPixmap(QIcon::Disabled, normale, &option).toImage();
+    const QImage grisee = icone.pixmap(QSize(32, 32), 1.0, QIcon::Disabled).toImage();
+    QVERIFY(grisee != normale.toImage());
+    QCOMPARE(grisee, voulue);
 }
 
 KORALUME_TEST_MAIN(TestImages)

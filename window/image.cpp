@@ -14,9 +14,6 @@ namespace {
 // The finer copy of a picture, ":/arc1@2x.png" beside ":/arc1.png", has twice its pixels each way.
 QString copieFine(const QString &ressource) { return QString(ressource).replace(u".png"_s, u"@2x.png"_s); }
 
-// Sides of the full-colour renders beside each drawn 32-pixel icon.
-constexpr int grandesIcones[] = {48, 64, 128, 256};
-
 // Turns white into transparency, keeping only the strokes. A picture with a colour
 // table (ours are one bit deep) has its table changed, then is converted once,
 // straight to the format it is scaled and drawn in.
@@ -134,14 +131,6 @@ QSize Image::ajuster(QSize stockee, QSize boite)
     if (h * W <= w * H)
         return QSize(static_cast<int>(W * h / H), static_cast<int>(h));
     return QSize(static_cast<int>(w), static_cast<int>(H * w / W));
-}
-
-QIcon Image::icone(const QString &nom)
-{
-    QIcon icone(u":/"_s + nom + u".png"_s);
-    for (int cote : grandesIcones)
-        icone.addFile(u":/"_s + nom + u'-' + QString::number(cote) + u".png"_s, QSize(cote, cote));
-    return icone;
 }
 
 Image::Image(const QString &ressource, const QRect &boite, QWidget *parent) : QWidget(parent), ressource(ressource)

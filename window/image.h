@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QIcon>
 #include <QPixmap>
 #include <QWidget>
 
@@ -17,10 +16,6 @@ public:
     // The size the picture is drawn at inside its box, in the window's points.
     QSize tailleDessin() const { return taille; }
     static QSize ajuster(QSize stockee, QSize boite);
-
-    // An icon from its drawn 32-pixel picture and its larger renders, so title
-    // bars, task bars and HiDPI screens each find a size they need not blur.
-    static QIcon icone(const QString &nom);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -5,6 +5,7 @@
 #include "window/accessible.h"
 #include "window/attente.h"
 #include "window/clics.h"
+#include "window/icone.h"
 #include "window/image.h"
 #include "window/style.h"
 
@@ -137,7 +138,7 @@ Tfm::Tfm(Hasard *hasardInjecte, Pause *pauseInjectee) : hasard(hasardInjecte), p
 
     setObjectName(u"fm"_s);
     setWindowTitle(u"KORALUME"_s);
-    setWindowIcon(Image::icone(u"icone"_s));
+    setWindowIcon(Icone::charger(u"icone"_s));
     setFrameShape(QFrame::NoFrame);
     // The window itself is no stop for the keyboard: a click on the empty board
     // must not pull the focus out of the answer box.

@@ -1,4 +1,4 @@
-#include "window/image.h"
+#include "window/icone.h"
 #include "window/jouer.h"
 
 #include <QApplication>
@@ -12,7 +12,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // Lets a Wayland desktop match the window with the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(KORALUME_ID));
-    QApplication::setWindowIcon(Image::icone(u"icone6"_s));
+    QApplication::setWindowIcon(Icone::charger(u"icone6"_s));
     Tfm fm;
     fm.showMaximized();
     return QApplication::exec();
