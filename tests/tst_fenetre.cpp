@@ -2,6 +2,8 @@
 // hints, the keyboard, scrolling, and a board that does nothing before a level.
 
 #include "banc.h"
+
+#include <QFontDatabase>
 #include "window/image.h"
 #include "window/plateau.h"
 
@@ -301,6 +303,11 @@ void TestFenetre::bullesAide()
             QCOMPARE(c->toolTipDuration(), 2500);
     }
     QVERIFY(b.fm.toolTip().isEmpty());
+    // Hints and the answer box's menu are in the desktop's font, the rest in the window's.
+    for (const char *classe : {"QTipLabel", "QMenu"})
+        QCOMPARE(QApplication::font(classe), QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    QCOMPARE(b.fm.font().family(), u"Comic Sans MS"_s);
+    QCOMPARE(b.fm.font().pixelSize(), 13);
 }
 
 void TestFenetre::ordreTabulation()

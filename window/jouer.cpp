@@ -10,6 +10,7 @@
 #include "window/style.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -133,6 +134,12 @@ Tfm::Tfm(Hasard *hasardInjecte, Pause *pauseInjectee) : hasard(hasardInjecte), p
     QFont::insertSubstitution(u"Comic Sans MS"_s, u"Comic Neue"_s);
     // Liberation Sans has the advance widths the equality signs were laid out for.
     QFont::insertSubstitution(u"MS Sans Serif"_s, u"Liberation Sans"_s);
+    // The window's font is the program's: Qt's line editors first lay out their text in the
+    // program's font, and a desktop font kept for that alone was one more family to load
+    // before the first frame. Hints and menus keep the desktop's font, as in other programs.
+    QApplication::setFont(police(texteFenetre));
+    for (const char *classe : {"QTipLabel", "QMenu"})
+        QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont), classe);
     if (!qobject_cast<Style *>(QApplication::style()))
         QApplication::setStyle(new Style);
 
