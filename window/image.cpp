@@ -37,9 +37,10 @@ QImage traits(QImage image)
 
 // Scales a two-colour picture down by averaging: each pixel drawn gets the share of its
 // area the dark pixels cover, as the opacity of the dark colour, with the light colour
-// left transparent. Read straight from the bits, it costs a fraction of converting the
-// picture to 32 bits and scaling that smoothly, which the window's start-up waited on.
-// Gives a null image where this does not apply: more than two colours, or a size up.
+// left transparent. Read straight from the bits, skipping light runs a byte at a time, it
+// costs a fraction of converting the picture to 32 bits and scaling that smoothly, which
+// the window's start-up waited on. Gives a null image where it does not apply: more than
+// two colours, or a size up.
 QImage reduire(const QImage &stockee, QSize pixels)
 {
     const int sw = stockee.width(), sh = stockee.height(), dw = pixels.width(), dh = pixels.height();
@@ -53,71 +54,77 @@ QImage reduire(const QImage &stockee, QSize pixels)
         return {};
     const bool lsb = stockee.format() == QImage::Format_MonoLSB;
     QRgb teintes[256]; // the dark colour at each opacity
-    for (int a = 0; a < 256; ++a) {
-        const QRgb encre = stockee.color(sombre);
+    const QRgb encre = stockee.color(sombre);
+    for (int a = 0; a < 256; ++a)
         teintes[a] = qPremultiply(qRgba(qRed(encre), qGreen(encre), qBlue(encre), a));
-    }
 
     // Across, a stored pixel counts dw units and a drawn one sw; down, a stored row dh and a
-    // drawn one sh: every overlap is then a whole number. H holds one stored row's dark width
-    // under each drawn column, V the dark area gathered so far in the drawn row.
+    // drawn one sh: every overlap is then a whole number. Stored column x falls in drawn
+    // column colonne[x], for part[x] units, and in the next one for the rest of its dw.
+    std::vector<int> colonne(static_cast<size_t>(sw));
+    std::vector<quint32> part(static_cast<size_t>(sw));
+    for (int x = 0; x < sw; ++x) {
+        const quint64 debut = quint64(x) * quint64(dw);
+        colonne[size_t(x)] = int(debut / quint64(sw));
+        part[size_t(x)] = quint32(std::min(quint64(colonne[size_t(x)] + 1) * quint64(sw) - debut, quint64(dw)));
+    }
+    // H: one stored row's dark width under each drawn column; V: the dark area gathered so far
+    // in the drawn row. Both are kept at zero but where the lists say they were touched.
     std::vector<quint32> H(static_cast<size_t>(dw)), V(static_cast<size_t>(dw));
+    std::vector<int> touchesH, touchesV;
+    auto ajouter = [&](int c, quint32 largeur) {
+        if (H[size_t(c)] == 0)
+            touchesH.push_back(c);
+        H[size_t(c)] += largeur;
+    };
+    auto cumuler = [&](quint64 hauteur) {
+        for (int c : touchesH) {
+            if (V[size_t(c)] == 0)
+                touchesV.push_back(c);
+            V[size_t(c)] += H[size_t(c)] * quint32(hauteur);
+        }
+    };
+
     QImage dessin(pixels, QImage::Format_ARGB32_Premultiplied);
     const quint64 aire = quint64(sw) * quint64(sh);
-    int yd = 0;
-    quint64 finLigne = quint64(sh); // where drawn row yd ends, in stored rows times dh
-    auto ecrire = [&] {
-        auto *ligne = reinterpret_cast<QRgb *>(dessin.scanLine(yd));
-        for (int x = 0; x < dw; ++x) {
-            const quint64 v = V[size_t(x)];
-            ligne[x] = v ? teintes[(v * 255 + aire / 2) / aire] : 0;
-        }
-        std::fill(V.begin(), V.end(), 0);
-    };
     const uchar clair = sombre ? 0x00 : 0xff; // a byte of eight light pixels
+    const int octets = (sw + 7) / 8;
+    int yd = 0;
+    quint64 finLigne = quint64(sh); // where drawn row yd ends
     for (int y = 0; y < sh; ++y) {
         const uchar *bits = stockee.constScanLine(y);
-        // Only the columns between the row's first and last dark pixels are touched; they
-        // are met left to right, and each is cleared of the last row's sums when first met.
-        int premiere = dw, derniere = -1;
-        for (int x = 0; x < sw; ++x) {
-            if ((x & 7) == 0 && x + 8 <= sw && bits[x >> 3] == clair) {
-                x += 7;
+        for (int o = 0; o < octets; ++o) {
+            if (bits[o] == clair)
                 continue;
-            }
-            const int bit = lsb ? (bits[x >> 3] >> (x & 7)) & 1 : (bits[x >> 3] >> (7 - (x & 7))) & 1;
-            if (bit != sombre)
-                continue;
-            // Stored pixel x spans [x*dw, (x+1)*dw); drawn column c spans [c*sw, (c+1)*sw).
-            const quint64 debut = quint64(x) * quint64(dw), fin = debut + quint64(dw);
-            const int c = int(debut / quint64(sw));
-            const quint64 coupe = quint64(c + 1) * quint64(sw);
-            const int jusqua = fin <= coupe ? c : c + 1;
-            if (jusqua > derniere) {
-                std::fill(H.begin() + (derniere < 0 ? c : derniere + 1), H.begin() + jusqua + 1, 0);
-                derniere = jusqua;
-            }
-            premiere = std::min(premiere, c);
-            if (jusqua == c) {
-                H[size_t(c)] += quint32(dw);
-            } else {
-                H[size_t(c)] += quint32(coupe - debut);
-                H[size_t(c) + 1] += quint32(fin - coupe);
+            for (int x = o * 8; x < std::min(o * 8 + 8, sw); ++x) {
+                const int bit = lsb ? (bits[o] >> (x & 7)) & 1 : (bits[o] >> (7 - (x & 7))) & 1;
+                if (bit != sombre)
+                    continue;
+                const quint32 p = part[size_t(x)];
+                ajouter(colonne[size_t(x)], p);
+                if (p < quint32(dw))
+                    ajouter(colonne[size_t(x)] + 1, quint32(dw) - p);
             }
         }
         // Stored row y spans [y*dh, (y+1)*dh), drawn row yd [yd*sh, (yd+1)*sh).
         const quint64 debut = quint64(y) * quint64(dh), fin = debut + quint64(dh);
-        const quint64 dedans = std::min(fin, finLigne) - debut;
-        for (int x = premiere; x <= derniere; ++x)
-            V[size_t(x)] += H[size_t(x)] * quint32(dedans);
+        cumuler(std::min(fin, finLigne) - debut);
         if (fin >= finLigne) {
-            ecrire();
-            const quint64 reste = fin - finLigne; // what falls in the next drawn row
+            auto *ligne = reinterpret_cast<QRgb *>(dessin.scanLine(yd));
+            std::fill(ligne, ligne + dw, 0);
+            for (int c : touchesV) {
+                ligne[c] = teintes[(quint64(V[size_t(c)]) * 255 + aire / 2) / aire];
+                V[size_t(c)] = 0;
+            }
+            touchesV.clear();
+            if (fin > finLigne)
+                cumuler(fin - finLigne);
             ++yd;
             finLigne += quint64(sh);
-            for (int x = premiere; x <= derniere; ++x)
-                V[size_t(x)] += H[size_t(x)] * quint32(reste);
         }
+        for (int c : touchesH)
+            H[size_t(c)] = 0;
+        touchesH.clear();
     }
     return dessin;
 }
