@@ -5,7 +5,10 @@
 // A click moves the exercise on, so each measurement plays a fresh window up to
 // its step outside the timed block and times one click (QBENCHMARK_ONCE);
 // -median N repeats the whole slot N times. scripts/bench runs it with
-// -tickcounter, since one click is well under a millisecond.
+// -tickcounter, since one click is well under a millisecond. Each click row
+// follows a row "<click> | reference" that plays the same fresh window and then
+// times the yardstick instead: the two are measured seconds apart, in the same
+// state, so a change of load on a shared machine moves both alike.
 #include "tests/banc.h"
 
 #include <QElapsedTimer>
@@ -55,7 +58,6 @@ class BancGestes : public QObject
 
 private slots:
     void initTestCase();
-    void reference();
     void geste_data();
     void geste();
 
@@ -86,22 +88,6 @@ void BancGestes::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(etalon.get()));
 }
 
-// Every run swaps which half of the boxes is shown and rewrites all fifty texts,
-// so each run costs the same.
-void BancGestes::reference()
-{
-    pairesMontrees = !pairesMontrees;
-    const QString texte = pairesMontrees ? u"12"_s : u"345"_s;
-    QCoreApplication::processEvents();
-    QBENCHMARK_ONCE {
-        for (int i = 0; i < nbBoites; ++i) {
-            boites.at(i)->setText(texte);
-            boites.at(i)->setVisible((i % 2 == 0) == pairesMontrees);
-        }
-        QCoreApplication::processEvents();
-    }
-}
-
 void BancGestes::geste_data()
 {
     QTest::addColumn<QString>("preparation");
@@ -110,28 +96,33 @@ void BancGestes::geste_data()
     const QString premierTour = partiel + u" >1 >12 >7"_s;
     const QString chiffres = premierTour + u" Edit4 >6 >72 >6 Edit5 >5 >60"_s;
     const QString egalite = chiffres + u" >7"_s;
-    QTest::newRow("niveau choisi") << QString() << u"niv2"_s;
-    QTest::newRow("nouvelle division") << u"niv2"_s << u"demarrer"_s;
-    QTest::newRow("non juste") << u"niv2 demarrer"_s << u"non"_s;
-    QTest::newRow("oui faux") << u"niv2 demarrer"_s << u"oui"_s;
-    QTest::newRow("non faux") << u"niv2 demarrer non"_s << u"non"_s;
-    QTest::newRow("oui juste") << u"niv2 demarrer non"_s << u"oui"_s;
-    QTest::newRow("valider quotient juste") << partiel + u" =1"_s << u"valid"_s;
-    QTest::newRow("valider quotient faux") << partiel + u" =2"_s << u"valid"_s;
-    QTest::newRow("valider produit juste") << partiel + u" >1 =12"_s << u"valid"_s;
-    QTest::newRow("valider produit faux") << partiel + u" >1 =13"_s << u"valid"_s;
-    QTest::newRow("valider reste juste") << partiel + u" >1 >12 =7"_s << u"valid"_s;
-    QTest::newRow("valider reste faux") << partiel + u" >1 >12 =8"_s << u"valid"_s;
-    QTest::newRow("abaisser juste") << premierTour << u"Edit4"_s;
-    QTest::newRow("abaisser faux") << premierTour << u"Edit5"_s;
-    QTest::newRow("valider dernier reste") << chiffres + u" =7"_s << u"valid"_s;
-    QTest::newRow("valider egalite juste") << egalite + u" egalite"_s << u"valid"_s;
-    QTest::newRow("valider egalite fausse") << egalite + u" egalite-fausse"_s << u"valid"_s;
-    QTest::newRow("aide quotient") << partiel << u"hilfe"_s;
-    QTest::newRow("aide produit") << partiel + u" >1"_s << u"hilfe"_s;
-    QTest::newRow("aide reste") << partiel + u" >1 >12"_s << u"hilfe"_s;
-    QTest::newRow("aide abaisser") << premierTour << u"hilfe"_s;
-    QTest::newRow("aide egalite") << egalite << u"hilfe"_s;
+    // Each click, just after its yardstick (an empty click).
+    auto ligne = [](const char *nom, const QString &preparation, const QString &clic) {
+        QTest::addRow("%s | reference", nom) << preparation << QString();
+        QTest::newRow(nom) << preparation << clic;
+    };
+    ligne("niveau choisi", QString(), u"niv2"_s);
+    ligne("nouvelle division", u"niv2"_s, u"demarrer"_s);
+    ligne("non juste", u"niv2 demarrer"_s, u"non"_s);
+    ligne("oui faux", u"niv2 demarrer"_s, u"oui"_s);
+    ligne("non faux", u"niv2 demarrer non"_s, u"non"_s);
+    ligne("oui juste", u"niv2 demarrer non"_s, u"oui"_s);
+    ligne("valider quotient juste", partiel + u" =1"_s, u"valid"_s);
+    ligne("valider quotient faux", partiel + u" =2"_s, u"valid"_s);
+    ligne("valider produit juste", partiel + u" >1 =12"_s, u"valid"_s);
+    ligne("valider produit faux", partiel + u" >1 =13"_s, u"valid"_s);
+    ligne("valider reste juste", partiel + u" >1 >12 =7"_s, u"valid"_s);
+    ligne("valider reste faux", partiel + u" >1 >12 =8"_s, u"valid"_s);
+    ligne("abaisser juste", premierTour, u"Edit4"_s);
+    ligne("abaisser faux", premierTour, u"Edit5"_s);
+    ligne("valider dernier reste", chiffres + u" =7"_s, u"valid"_s);
+    ligne("valider egalite juste", egalite + u" egalite"_s, u"valid"_s);
+    ligne("valider egalite fausse", egalite + u" egalite-fausse"_s, u"valid"_s);
+    ligne("aide quotient", partiel, u"hilfe"_s);
+    ligne("aide produit", partiel + u" >1"_s, u"hilfe"_s);
+    ligne("aide reste", partiel + u" >1 >12"_s, u"hilfe"_s);
+    ligne("aide abaisser", premierTour, u"hilfe"_s);
+    ligne("aide egalite", egalite, u"hilfe"_s);
 }
 
 void BancGestes::geste()
@@ -141,6 +132,21 @@ void BancGestes::geste()
     Banc b;
     b.hasard.imposer(niveau, dividende, diviseur);
     preparer(b, preparation);
+    if (clic.isEmpty()) {
+        // Every run swaps which half of the boxes is shown and rewrites all fifty texts,
+        // so each run costs the same.
+        pairesMontrees = !pairesMontrees;
+        const QString texte = pairesMontrees ? u"12"_s : u"345"_s;
+        QCoreApplication::processEvents();
+        QBENCHMARK_ONCE {
+            for (int i = 0; i < nbBoites; ++i) {
+                boites.at(i)->setText(texte);
+                boites.at(i)->setVisible((i % 2 == 0) == pairesMontrees);
+            }
+            QCoreApplication::processEvents();
+        }
+        return;
+    }
     QWidget *cible = b.w(clic);
     QVERIFY(cible->isVisibleTo(&b.fm));
     const auto avant = b.etat();
