@@ -133,8 +133,8 @@ void TestImages::icones()
     QFETCH(QSize, pixels);
     auto image = [](const QPixmap &p) { return p.toImage().convertToFormat(QImage::Format_ARGB32); };
     const QIcon icone = Icone::charger(nom);
-    QCOMPARE(icone.availableSizes(),
-             QList<QSize>({QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(128, 128), QSize(256, 256)}));
+    // What the window system is handed with the window; larger sizes are there when asked for.
+    QCOMPARE(icone.availableSizes(), QList<QSize>({QSize(32, 32), QSize(48, 48), QSize(64, 64)}));
     QCOMPARE(icone.actualSize(demandee), pixels.boundedTo(demandee));
     const QPixmap vue = icone.pixmap(demandee, ratio);
     QCOMPARE(vue.size(), pixels);

@@ -12,6 +12,7 @@ namespace {
 constexpr int coteDessine = 32;
 // Sides of the full-colour renders beside each drawn icon.
 constexpr int grandesIcones[] = {48, 64, 128, 256};
+constexpr int coteOffert = 2 * coteDessine;
 
 } // namespace
 
@@ -72,11 +73,16 @@ void Icone::paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon:
     painter->drawPixmap(rect, scaledPixmap(rect.size() * ratio, mode, state, ratio));
 }
 
+// The sizes offered to the window system, which on X11 decodes and sends every one
+// with the window before it is shown: the drawing and the renders a title bar or task
+// bar takes at one and two device pixels to the point. Larger views (launchers, window
+// switchers) use the installed desktop entry's icons; pixmap() still serves any size.
 QList<QSize> Icone::availableSizes(QIcon::Mode, QIcon::State)
 {
     QList<QSize> l;
     for (const Taille &t : tailles)
-        l.append(QSize(t.cote, t.cote));
+        if (t.cote <= coteOffert)
+            l.append(QSize(t.cote, t.cote));
     return l;
 }
 
