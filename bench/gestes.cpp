@@ -2,13 +2,18 @@
 // one real click and the processEvents() that repaints after it, beside a
 // yardstick slot that changes 50 line edits' text and visibility in the same run.
 //
-// A click moves the exercise on, so each measurement plays a fresh window up to
-// its step outside the timed block and times one click (QBENCHMARK_ONCE);
-// -median N repeats the whole slot N times. scripts/bench runs it with
-// -tickcounter, since one click is well under a millisecond. Each click row
-// follows a row "<click> | reference" that plays the same fresh window and then
-// times the yardstick instead: the two are measured seconds apart, in the same
-// state, so a change of load on a shared machine moves both alike.
+// A click moves the exercise on, so each measurement plays the window up to its
+// step outside the timed block and times one click (QBENCHMARK_ONCE); -median N
+// repeats the whole slot N times. Each row keeps one window for all its runs, as
+// a child keeps the program open from one division to the next: between runs the
+// exercise under way is finished and another level chosen, then the row's steps
+// are played again. The first run is the window's first click of its kind, with
+// the style's drawings of it not yet cached; the median is what a click costs
+// from then on. scripts/bench runs it with -tickcounter, since one click is well
+// under a millisecond. Each click row follows a row "<click> | reference" that
+// plays its own window the same way and then times the yardstick instead: the two
+// are measured seconds apart, in the same state, so a change of load on a shared
+// machine moves both alike.
 #include "tests/banc.h"
 
 #include <QElapsedTimer>
@@ -50,6 +55,19 @@ void preparer(Banc &b, const QString &preparation)
     }
 }
 
+// Brings a window that has played back to where a child stands between two
+// exercises: the exercise under way finished, a level other than the row's chosen.
+void remettre(Banc &b)
+{
+    // The first partial dividend of 1987 / 12 is 19: "non" under one digit, "oui" under two.
+    // After a wrong answer only the right one is left.
+    while (!b.w(u"oui"_s)->isHidden() || !b.w(u"non"_s)->isHidden())
+        b.cliquer(b.w(u"arc1"_s)->isHidden() ? u"oui"_s : u"non"_s);
+    b.finirParAide();
+    if (b.w<QRadioButton>(u"niv"_s + QString::number(niveau))->isChecked())
+        b.cliquer(u"niv1"_s);
+}
+
 } // namespace
 
 class BancGestes : public QObject
@@ -63,6 +81,8 @@ private slots:
 
 private:
     std::unique_ptr<QWidget> etalon;
+    std::unique_ptr<Banc> fenetre; // the window of the row being run
+    QString ligneFenetre;
     std::array<QLineEdit *, nbBoites> boites{};
     bool pairesMontrees = true;
 };
@@ -129,7 +149,14 @@ void BancGestes::geste()
 {
     QFETCH(QString, preparation);
     QFETCH(QString, clic);
-    Banc b;
+    if (!fenetre || ligneFenetre != QString::fromLatin1(QTest::currentDataTag())) {
+        fenetre.reset(); // one window at a time
+        fenetre = std::make_unique<Banc>();
+        ligneFenetre = QString::fromLatin1(QTest::currentDataTag());
+    } else {
+        remettre(*fenetre);
+    }
+    Banc &b = *fenetre;
     b.hasard.imposer(niveau, dividende, diviseur);
     preparer(b, preparation);
     if (clic.isEmpty()) {
@@ -151,13 +178,16 @@ void BancGestes::geste()
     QVERIFY(cible->isVisibleTo(&b.fm));
     const auto avant = b.etat();
     const QString bulle = b.bulle();
+    auto *niveauDeLaLigne = b.w<QRadioButton>(u"niv"_s + QString::number(niveau));
+    const bool coche = niveauDeLaLigne->isChecked();
     QCoreApplication::processEvents();
     QBENCHMARK_ONCE {
         cliquerSur(cible);
         QCoreApplication::processEvents();
     }
     // The click did reach its handler.
-    QVERIFY(b.bulle() != bulle || b.etat().etape != avant.etape || b.etat().erreurs != avant.erreurs);
+    QVERIFY(b.bulle() != bulle || b.etat().etape != avant.etape || b.etat().erreurs != avant.erreurs
+            || niveauDeLaLigne->isChecked() != coche);
 }
 
 KORALUME_TEST_MAIN(BancGestes)
