@@ -78,6 +78,7 @@ private slots:
     void images_data();
     void images();
     void blancTransparent();
+    void coinsDesBoites();
     void bullesAide();
     void ordreTabulation();
     void niveauArretTabulation_data();
@@ -283,6 +284,27 @@ void TestFenetre::blancTransparent()
     QCOMPARE(client->childAt(bulle), b.w(u"Image1"_s));
     const QImage rendu = client->grab().toImage();
     QCOMPARE(rendu.pixelColor(bulle), fond);
+}
+
+// Boxes and buttons paint their own rounded corners, in the window colour they stand on,
+// and keep their inside in their own colour.
+void TestFenetre::coinsDesBoites()
+{
+    Banc b;
+    b.nouvelle(2, 4567, 12);
+    b.trouverPartiel(Division(2, 4567, 12));
+    QWidget *client = b.fm.widget();
+    const QColor fond = client->palette().color(QPalette::Window);
+    const QImage rendu = client->grab().toImage();
+    for (const char *nom : {"reponse", "valid", "hilfe", "Edit2", "Edit23", "Button1"}) {
+        QWidget *c = b.w(QString::fromLatin1(nom));
+        QVERIFY2(c->isVisibleTo(client), nom);
+        const QPoint coin = c->mapTo(client, QPoint(0, 0));
+        QCOMPARE(rendu.pixelColor(coin), fond);
+        QCOMPARE(rendu.pixelColor(coin + QPoint(c->width() - 1, c->height() - 1)), fond);
+        const QColor dedans = c->palette().color(qobject_cast<QLineEdit *>(c) ? QPalette::Base : QPalette::Button);
+        QVERIFY2(rendu.pixelColor(coin + QPoint(4, c->height() / 2)) != fond || dedans == fond, nom);
+    }
 }
 
 void TestFenetre::bullesAide()

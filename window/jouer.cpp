@@ -54,6 +54,10 @@ QLineEdit *boite(QWidget *parent, const QString &nom, const QRect &place, const 
     e->setObjectName(nom);
     e->setGeometry(place);
     e->setFont(font);
+    // Opaque: its rounded corners are filled with the window colour it always stands on,
+    // so Qt repaints only the box when it changes, not the bubble or picture under it.
+    e->setBackgroundRole(QPalette::Window);
+    e->setAutoFillBackground(true);
     e->hide();
     return e;
 }
@@ -64,6 +68,9 @@ QPushButton *bouton(QWidget *parent, const char *nom, const QRect &place, const 
     b->setObjectName(QLatin1StringView(nom));
     b->setGeometry(place);
     b->setFont(police(texteFenetre));
+    // Opaque, as the boxes are.
+    b->setBackgroundRole(QPalette::Window);
+    b->setAutoFillBackground(true);
     // Outside dialogs Qt clicks a focused button on Space only; Enter must work too.
     b->setAutoDefault(true);
     return b;
