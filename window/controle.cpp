@@ -55,13 +55,22 @@ QColor rgb(Couleur couleur)
 void colorer(QWidget *c, QPalette::ColorRole role, Couleur couleur)
 {
     direLeRouge(c, couleur == Couleur::clRed);
+    // A palette set again, even unchanged, is a new one: the control is repainted and the
+    // style's cached drawings of it are lost. Clearing a board sets most colours it already has.
     if (couleur == Couleur::clWindow) {
         // An empty palette inherits every role again, so the box follows the system theme.
-        c->setPalette(QPalette());
+        if (c->testAttribute(Qt::WA_SetPalette))
+            c->setPalette(QPalette());
         return;
     }
     QPalette p = c->palette();
-    p.setColor(role, rgb(couleur));
+    const QColor voulue = rgb(couleur);
+    bool dejaMise = c->testAttribute(Qt::WA_SetPalette);
+    for (auto groupe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        dejaMise = dejaMise && p.isBrushSet(groupe, role) && p.color(groupe, role) == voulue;
+    if (dejaMise)
+        return;
+    p.setColor(role, voulue);
     c->setPalette(p);
 }
 
