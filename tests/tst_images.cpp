@@ -17,6 +17,7 @@ class TestImages : public QObject
 private slots:
     void dessin_data();
     void dessin();
+    void agrandie();
     void icones_data();
     void icones();
     void iconeGrisee();
@@ -102,6 +103,31 @@ void TestImages::dessin()
         for (int x = 0; x < taille.width() && !encre; ++x)
             encre = vu.pixel(x, y) == qRgba(0, 0, 0, 255);
     QVERIFY(encre);
+}
+
+// A box larger than even the finer copy: that copy is scaled up smoothly, white still left
+// out, ink still opaque in the middle of a stroke.
+void TestImages::agrandie()
+{
+    const QRect boite(0, 0, 300, 90);
+    QWidget fenetre;
+    Image image(u":/arc1.png"_s, boite, &fenetre);
+    QCOMPARE(image.tailleDessin(), QSize(300, 90));
+
+    QImage vu = vide(boite.size());
+    image.render(&vu, QPoint(), QRegion(), QWidget::RenderFlags());
+    QImage fine = QImage(u":/arc1@2x.png"_s).convertToFormat(QImage::Format_ARGB32);
+    fine.setDevicePixelRatio(1); // Qt reads "@2x" in the name as two pixels to the point
+    for (int y = 0; y < fine.height(); ++y)
+        for (int x = 0; x < fine.width(); ++x)
+            if (qGray(fine.pixel(x, y)) > 127)
+                fine.setPixel(x, y, qRgba(0, 0, 0, 0));
+    QImage voulu = vide(boite.size());
+    QPainter(&voulu).drawImage(0, 0, fine.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                             .scaled(boite.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QCOMPARE(ecart(vu, voulu), 0);
+    QCOMPARE(vu.pixel(boite.width() / 2, boite.height() - 1), qRgba(0, 0, 0, 0)); // under the arc
+    QCOMPARE(vu.pixel(boite.width() / 2, 2), qRgba(0, 0, 0, 255));                 // its top
 }
 
 void TestImages::icones_data()
