@@ -38,7 +38,8 @@ QSize Icone::actualSize(const QSize &size, QIcon::Mode, QIcon::State)
     if (size.isEmpty())
         return {};
     // Never larger than asked; a smaller one is given as it is.
-    const QSize cote(choisir(size).cote, choisir(size).cote);
+    const int c = choisir(size).cote;
+    const QSize cote(c, c);
     return cote.width() > size.width() || cote.height() > size.height() ? cote.scaled(size, Qt::KeepAspectRatio) : cote;
 }
 
@@ -47,7 +48,7 @@ QPixmap Icone::pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state)
     return scaledPixmap(size, mode, state, 1.0);
 }
 
-QPixmap Icone::scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State, qreal)
+QPixmap Icone::scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal)
 {
     if (size.isEmpty())
         return {};
@@ -55,8 +56,9 @@ QPixmap Icone::scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State, q
     if (t.lue.isNull())
         t.lue = QPixmap(t.fichier);
     QPixmap pm = t.lue;
-    if (pm.width() > size.width() || pm.height() > size.height())
-        pm = pm.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QSize taille = actualSize(size, mode, state);
+    if (pm.size() != taille)
+        pm = pm.scaled(taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     // Greyed out or highlighted the way the style does it for every other icon.
     if (mode != QIcon::Normal && qobject_cast<QApplication *>(QCoreApplication::instance())) {
         QStyleOption option;

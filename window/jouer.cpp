@@ -36,6 +36,15 @@ constexpr int largeurChiffre = 25, hauteurBoite = 37, hauteurEtiquette = 33;
 constexpr int gaucheEtiquette1 = 546;
 constexpr int gaucheDiviseur = 728;
 
+// Paints its whole rectangle, the window colour first, so Qt repaints only the control when
+// it changes, not the bubble, text or picture under it. Boxes and buttons fill their rounded
+// corners with the colour they always stand on: they look the same.
+void opaque(QWidget *c)
+{
+    c->setBackgroundRole(QPalette::Window);
+    c->setAutoFillBackground(true);
+}
+
 QLabel *etiquette(QWidget *parent, const char *nom, const QRect &place, const QString &texte, const QFont &font)
 {
     auto *l = new QLabel(texte, parent);
@@ -43,8 +52,8 @@ QLabel *etiquette(QWidget *parent, const char *nom, const QRect &place, const QS
     l->setGeometry(place);
     l->setFont(font);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Opaque, like every label but the bars: it paints the window colour under its text.
-    l->setAutoFillBackground(true);
+    // Like every label but the bars.
+    opaque(l);
     return l;
 }
 
@@ -54,10 +63,7 @@ QLineEdit *boite(QWidget *parent, const QString &nom, const QRect &place, const 
     e->setObjectName(nom);
     e->setGeometry(place);
     e->setFont(font);
-    // Opaque: its rounded corners are filled with the window colour it always stands on,
-    // so Qt repaints only the box when it changes, not the bubble or picture under it.
-    e->setBackgroundRole(QPalette::Window);
-    e->setAutoFillBackground(true);
+    opaque(e);
     e->hide();
     return e;
 }
@@ -68,9 +74,7 @@ QPushButton *bouton(QWidget *parent, const char *nom, const QRect &place, const 
     b->setObjectName(QLatin1StringView(nom));
     b->setGeometry(place);
     b->setFont(police(texteFenetre));
-    // Opaque, as the boxes are.
-    b->setBackgroundRole(QPalette::Window);
-    b->setAutoFillBackground(true);
+    opaque(b);
     // Outside dialogs Qt clicks a focused button on Space only; Enter must work too.
     b->setAutoDefault(true);
     return b;
