@@ -18,6 +18,7 @@ private slots:
     void dessin_data();
     void dessin();
     void agrandie();
+    void morceaux();
     void icones_data();
     void icones();
     void iconeGrisee();
@@ -128,6 +129,30 @@ void TestImages::agrandie()
     QCOMPARE(ecart(vu, voulu), 0);
     QCOMPARE(vu.pixel(boite.width() / 2, boite.height() - 1), qRgba(0, 0, 0, 0)); // under the arc
     QCOMPARE(vu.pixel(boite.width() / 2, 2), qRgba(0, 0, 0, 255));                 // its top
+}
+
+// A repaint of several separate pieces of the picture, as when boxes over it change: each
+// piece is drawn as in the whole picture, and nothing outside them.
+void TestImages::morceaux()
+{
+    const QRect boite(712, 64, 169, 441);
+    QWidget fenetre;
+    Image image(u":/image2.png"_s, boite, &fenetre);
+    QImage entier = vide(boite.size());
+    image.render(&entier, QPoint(), QRegion(), QWidget::RenderFlags());
+
+    const QRegion morceaux = QRegion(16, 0, 25, 37) + QRegion(48, 80, 25, 37) + QRegion(0, 200, 169, 120);
+    QCOMPARE(morceaux.rectCount(), 3);
+    QImage vu = vide(boite.size());
+    image.render(&vu, QPoint(), morceaux, QWidget::RenderFlags());
+    int encre = 0;
+    for (int y = 0; y < boite.height(); ++y)
+        for (int x = 0; x < boite.width(); ++x) {
+            const bool dedans = morceaux.contains(QPoint(x, y));
+            QCOMPARE(vu.pixel(x, y), dedans ? entier.pixel(x, y) : qRgba(0, 0, 0, 0));
+            encre += dedans && qAlpha(vu.pixel(x, y)) == 255;
+        }
+    QVERIFY(encre > 0);
 }
 
 void TestImages::icones_data()

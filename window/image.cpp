@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QImageReader>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -162,11 +163,16 @@ void Image::dessiner(qreal ratio)
     dessin.setDevicePixelRatio(ratio);
 }
 
-void Image::paintEvent(QPaintEvent *)
+void Image::paintEvent(QPaintEvent *event)
 {
     // The window may have moved to a screen of another resolution.
     if (dessin.devicePixelRatio() != devicePixelRatioF())
         dessiner(devicePixelRatioF());
     QPainter peintre(this);
-    peintre.drawPixmap(0, 0, dessin);
+    // One rectangle of the damage at a time: under a clip of several rectangles Qt blends the
+    // picture line by line and hands tall ones to other threads, which wakes them for a click.
+    for (const QRect &r : event->region()) {
+        peintre.setClipRect(r);
+        peintre.drawPixmap(0, 0, dessin);
+    }
 }
