@@ -4,6 +4,9 @@
 #include "tutor/tuteur.h"
 #include "window/accessible.h"
 #include "window/attente.h"
+#include "window/bouton.h"
+#include "window/cadreniveaux.h"
+#include "window/choixniveau.h"
 #include "window/clics.h"
 #include "window/icone.h"
 #include "window/image.h"
@@ -70,7 +73,7 @@ QLineEdit *boite(QWidget *parent, const QString &nom, const QRect &place, const 
 
 QPushButton *bouton(QWidget *parent, const char *nom, const QRect &place, const QString &texte)
 {
-    auto *b = new QPushButton(texte, parent);
+    auto *b = new Bouton(texte, parent);
     b->setObjectName(QLatin1StringView(nom));
     b->setGeometry(place);
     b->setFont(police(texteFenetre));
@@ -80,10 +83,10 @@ QPushButton *bouton(QWidget *parent, const char *nom, const QRect &place, const 
     return b;
 }
 
-QRadioButton *niveau(QWidget *parent, const char *nom, const QRect &place, const QString &texte,
-                     const QString &aide)
+QRadioButton *niveau(QWidget *parent, CadreNiveaux *cadre, const char *nom, const QRect &place,
+                     const QString &texte, const QString &aide)
 {
-    auto *r = new QRadioButton(texte, parent);
+    auto *r = new ChoixNiveau(texte, cadre, parent);
     r->setObjectName(QLatin1StringView(nom));
     r->setGeometry(place);
     r->setFont(police(texteNiveau));
@@ -318,15 +321,16 @@ Tfm::Tfm(Hasard *hasardInjecte, Pause *pauseInjectee) : hasard(hasardInjecte), p
     }
     demarrer->hide();
 
-    RadioGroup1 = new QGroupBox(u"Choisis le niveau de difficulté..."_s, client);
+    auto *cadre = new CadreNiveaux(u"Choisis le niveau de difficulté..."_s, client);
+    RadioGroup1 = cadre;
     RadioGroup1->setObjectName(u"RadioGroup1"_s);
     RadioGroup1->setGeometry(32, 336, 177, 101);
     RadioGroup1->setFont(police(texteNiveau));
-    niv1 = niveau(client, "niv1", QRect(80, 356, 65, 25), u"niveau 1"_s,
+    niv1 = niveau(client, cadre, "niv1", QRect(80, 356, 65, 25), u"niveau 1"_s,
                   u"dividende de 21 à 999 et diviseur de 2 à 9"_s);
-    niv2 = niveau(client, "niv2", QRect(80, 380, 73, 25), u"niveau 2"_s,
+    niv2 = niveau(client, cadre, "niv2", QRect(80, 380, 73, 25), u"niveau 2"_s,
                   u"dividende de 100 à 9999 et diviseur de 10 à 15"_s);
-    niv3 = niveau(client, "niv3", QRect(80, 404, 65, 25), u"niveau 3"_s,
+    niv3 = niveau(client, cadre, "niv3", QRect(80, 404, 65, 25), u"niveau 3"_s,
                   u"dividende de 1000 à 99999 et diviseur de 17 à 99"_s);
 
     Button1 = bouton(client, "Button1", QRect(56, 576, 129, 33), u"Quitter"_s);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QPushButton>
+
+// A push button drawn from a picture per state.
+class Bouton : public QPushButton
+{
+public:
+    Bouton(const QString &texte, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};

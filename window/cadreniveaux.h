@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QGroupBox>
+
+// The frame around the level buttons, drawn from one picture.
+class CadreNiveaux : public QGroupBox
+{
+public:
+    CadreNiveaux(const QString &titre, QWidget *parent);
+
+    // The frame as drawn, with the key it is stored under: the level buttons stand on it.
+    QPixmap image(QString *cle = nullptr) const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};

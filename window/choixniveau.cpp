@@ -1,0 +1,36 @@
+#include "window/choixniveau.h"
+
+#include "window/cadreniveaux.h"
+#include "window/cliche.h"
+
+#include <QPainter>
+#include <QStyleOptionButton>
+
+using namespace Qt::StringLiterals;
+
+ChoixNiveau::ChoixNiveau(const QString &texte, CadreNiveaux *cadre, QWidget *parent)
+    : QRadioButton(texte, parent), cadre(cadre)
+{
+    // Its picture holds the frame under it: a change of focus or of the mouse redraws the
+    // button alone, not the frame and the buttons beside it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ChoixNiveau::paintEvent(QPaintEvent *)
+{
+    // Hidden with the buttons, the frame is never seen without them; without it they stand
+    // on the window colour.
+    const bool surCadre = !cadre->isHidden();
+    QString cleCadre;
+    const QPixmap fond = surCadre ? cadre->image(&cleCadre) : QPixmap();
+    const QPoint decalage = cadre->pos() - pos();
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString cle = Cliche::cle(this, option) + u':' + option.text + u':' + QString::number(option.icon.cacheKey())
+                        + u':' + QString::number(decalage.x()) + u',' + QString::number(decalage.y()) + u':' + cleCadre;
+    Cliche::peindre(this, cle, [&](QPainter &p) {
+        if (surCadre)
+            p.drawPixmap(decalage, fond);
+        style()->drawControl(QStyle::CE_RadioButton, &option, &p, this);
+    });
+}
