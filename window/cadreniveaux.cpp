@@ -5,22 +5,19 @@
 #include <QPainter>
 #include <QStyleOptionGroupBox>
 
-using namespace Qt::StringLiterals;
-
 CadreNiveaux::CadreNiveaux(const QString &titre, QWidget *parent) : QGroupBox(titre, parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QPixmap CadreNiveaux::image(QString *cle) const
+QPixmap CadreNiveaux::image(Cliche::Cle *cle) const
 {
     QStyleOptionGroupBox option;
     initStyleOption(&option);
-    const QString k = Cliche::cle(this, option) + u':' + QString::number(int(option.subControls)) + u':'
-                      + QString::number(int(option.activeSubControls)) + u':' + QString::number(int(option.features))
-                      + u':' + QString::number(int(option.textAlignment)) + u':' + option.textColor.name(QColor::HexArgb)
-                      + u':' + QString::number(option.lineWidth) + u':' + QString::number(option.midLineWidth) + u':'
-                      + option.text;
+    Cliche::Cle k = Cliche::cle(this, option);
+    k << qint64(option.subControls) << qint64(option.activeSubControls) << qint64(option.features)
+      << qint64(option.textAlignment) << qint64(option.textColor.rgba()) << qint64(option.lineWidth)
+      << qint64(option.midLineWidth) << option.text;
     if (cle)
         *cle = k;
     return Cliche::image(this, k, [&](QPainter &p) {

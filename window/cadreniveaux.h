@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/cliche.h"
+
 #include <QGroupBox>
 
 // The frame around the level buttons, drawn from one picture.
@@ -9,7 +11,7 @@ public:
     CadreNiveaux(const QString &titre, QWidget *parent);
 
     // The frame as drawn, with the key it is stored under: the level buttons stand on it.
-    QPixmap image(QString *cle = nullptr) const;
+    QPixmap image(Cliche::Cle *cle = nullptr) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -6,8 +6,6 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
-using namespace Qt::StringLiterals;
-
 ChoixNiveau::ChoixNiveau(const QString &texte, CadreNiveaux *cadre, QWidget *parent)
     : QRadioButton(texte, parent), cadre(cadre)
 {
@@ -21,13 +19,13 @@ void ChoixNiveau::paintEvent(QPaintEvent *)
     // Hidden with the buttons, the frame is never seen without them; without it they stand
     // on the window colour.
     const bool surCadre = !cadre->isHidden();
-    QString cleCadre;
+    Cliche::Cle cleCadre("sans cadre");
     const QPixmap fond = surCadre ? cadre->image(&cleCadre) : QPixmap();
     const QPoint decalage = cadre->pos() - pos();
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QString cle = Cliche::cle(this, option) + u':' + option.text + u':' + QString::number(option.icon.cacheKey())
-                        + u':' + QString::number(decalage.x()) + u',' + QString::number(decalage.y()) + u':' + cleCadre;
+    Cliche::Cle cle = Cliche::cle(this, option);
+    cle << option.text << option.icon.cacheKey() << qint64(decalage.x()) << qint64(decalage.y()) << cleCadre.texte();
     Cliche::peindre(this, cle, [&](QPainter &p) {
         if (surCadre)
             p.drawPixmap(decalage, fond);

@@ -5,25 +5,54 @@
 #include <QStyleOption>
 #include <QWidget>
 
-using namespace Qt::StringLiterals;
-
-QString Cliche::cle(const QWidget *c, const QStyleOption &option)
+Cliche::Cle::Cle(const char *nature) : octets("koralume:")
 {
-    return u"koralume:%1:%2:%3x%4@%5:%6:%7:%8:%9"_s.arg(QString::fromLatin1(c->metaObject()->className()))
-        .arg(reinterpret_cast<quintptr>(c->style()), 0, 16)
-        .arg(option.rect.width())
-        .arg(option.rect.height())
-        .arg(c->devicePixelRatioF())
-        .arg(option.palette.cacheKey())
-        .arg(c->font().key())
-        .arg(int(option.direction))
-        .arg(int(option.state));
+    octets += nature;
+    octets += ':';
 }
 
-QPixmap Cliche::image(const QWidget *c, const QString &cle, const Dessin &dessiner)
+Cliche::Cle &Cliche::Cle::operator<<(qint64 valeur)
 {
+    octets.append(reinterpret_cast<const char *>(&valeur), sizeof valeur);
+    return *this;
+}
+
+Cliche::Cle &Cliche::Cle::operator<<(qreal valeur)
+{
+    octets.append(reinterpret_cast<const char *>(&valeur), sizeof valeur);
+    return *this;
+}
+
+Cliche::Cle &Cliche::Cle::operator<<(const QString &texte)
+{
+    *this << qint64(texte.size());
+    octets.append(reinterpret_cast<const char *>(texte.utf16()), texte.size() * qsizetype(sizeof(char16_t)));
+    return *this;
+}
+
+Cliche::Cle &Cliche::Cle::operator<<(const QPalette &palette)
+{
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const QRgb rgba = palette.color(QPalette::ColorRole(role)).rgba();
+        octets.append(reinterpret_cast<const char *>(&rgba), sizeof rgba);
+    }
+    return *this;
+}
+
+Cliche::Cle Cliche::cle(const QWidget *c, const QStyleOption &option)
+{
+    Cle k(c->metaObject()->className());
+    k << qint64(reinterpret_cast<quintptr>(c->style())) << qint64(option.rect.width()) << qint64(option.rect.height())
+      << c->devicePixelRatioF() << option.palette << c->palette() << c->font().key() << qint64(option.direction)
+      << qint64(option.state);
+    return k;
+}
+
+QPixmap Cliche::image(const QWidget *c, const Cle &cle, const Dessin &dessiner)
+{
+    const QString texte = cle.texte();
     QPixmap image;
-    if (QPixmapCache::find(cle, &image))
+    if (QPixmapCache::find(texte, &image))
         return image;
     const qreal ratio = c->devicePixelRatioF();
     image = QPixmap((QSizeF(c->size()) * ratio).toSize());
@@ -39,11 +68,11 @@ QPixmap Cliche::image(const QWidget *c, const QString &cle, const Dessin &dessin
         p.setLayoutDirection(c->layoutDirection());
         dessiner(p);
     }
-    QPixmapCache::insert(cle, image);
+    QPixmapCache::insert(texte, image);
     return image;
 }
 
-void Cliche::peindre(QWidget *c, const QString &cle, const Dessin &dessiner)
+void Cliche::peindre(QWidget *c, const Cle &cle, const Dessin &dessiner)
 {
     QPainter(c).drawPixmap(0, 0, image(c, cle, dessiner));
 }

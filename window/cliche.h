@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QPixmap>
 #include <QString>
 
 #include <functional>
 
 class QPainter;
+class QPalette;
 class QStyleOption;
 class QWidget;
 
@@ -18,14 +20,32 @@ class Cliche
 public:
     using Dessin = std::function<void(QPainter &)>;
 
-    // What the look depends on whatever the control: its style, size, resolution, palette,
+    // The key a look is stored under: the values it depends on, byte for byte, so two
+    // looks share a picture only when they are the same. Cheap to build on every repaint.
+    class Cle
+    {
+    public:
+        explicit Cle(const char *nature);
+        Cle &operator<<(qint64 valeur);
+        Cle &operator<<(qreal valeur);
+        Cle &operator<<(const QString &texte);
+        // The colours of the palette's current group. A palette's own cache key will not do:
+        // a box given back the window's colours gets a new palette, and would be drawn again.
+        Cle &operator<<(const QPalette &palette);
+        QString texte() const { return QString::fromLatin1(octets); }
+
+    private:
+        QByteArray octets;
+    };
+
+    // What the look depends on whatever the control: its style, size, resolution, palettes,
     // font, direction and state. Each control adds what is its own, such as its text.
-    static QString cle(const QWidget *c, const QStyleOption &option);
+    static Cle cle(const QWidget *c, const QStyleOption &option);
 
     // The picture stored under `cle`, first drawn by `dessiner` over the window colour the
     // control always stands on, with the painter set up as for the control itself.
-    static QPixmap image(const QWidget *c, const QString &cle, const Dessin &dessiner);
+    static QPixmap image(const QWidget *c, const Cle &cle, const Dessin &dessiner);
 
     // Paints the control with that picture.
-    static void peindre(QWidget *c, const QString &cle, const Dessin &dessiner);
+    static void peindre(QWidget *c, const Cle &cle, const Dessin &dessiner);
 };
