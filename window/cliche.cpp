@@ -1,25 +1,34 @@
 #include "window/cliche.h"
 
+#include <QFont>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyleOption>
 #include <QWidget>
 
-Cliche::Cle::Cle(const char *nature) : octets("koralume:")
+#include <cstring>
+
+Cliche::Cle::Cle(const char *nature)
 {
-    octets += nature;
-    octets += ':';
+    for (const char *c : {"koralume:", nature, ":"})
+        octets.append(c, qsizetype(std::strlen(c)));
+}
+
+template <typename T>
+void Cliche::Cle::ajouter(const T &valeur)
+{
+    octets.append(reinterpret_cast<const char *>(&valeur), qsizetype(sizeof valeur));
 }
 
 Cliche::Cle &Cliche::Cle::operator<<(qint64 valeur)
 {
-    octets.append(reinterpret_cast<const char *>(&valeur), sizeof valeur);
+    ajouter(valeur);
     return *this;
 }
 
 Cliche::Cle &Cliche::Cle::operator<<(qreal valeur)
 {
-    octets.append(reinterpret_cast<const char *>(&valeur), sizeof valeur);
+    ajouter(valeur);
     return *this;
 }
 
@@ -32,10 +41,21 @@ Cliche::Cle &Cliche::Cle::operator<<(const QString &texte)
 
 Cliche::Cle &Cliche::Cle::operator<<(const QPalette &palette)
 {
-    for (int role = 0; role < QPalette::NColorRoles; ++role) {
-        const QRgb rgba = palette.color(QPalette::ColorRole(role)).rgba();
-        octets.append(reinterpret_cast<const char *>(&rgba), sizeof rgba);
-    }
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+        ajouter(palette.color(QPalette::ColorRole(role)).rgba());
+    return *this;
+}
+
+Cliche::Cle &Cliche::Cle::operator<<(const QFont &police)
+{
+    for (const QString &famille : police.families())
+        *this << famille;
+    *this << police.styleName() << police.pointSizeF() << qint64(police.pixelSize()) << qint64(police.weight())
+          << qint64(police.style()) << qint64(police.stretch()) << qint64(police.styleHint())
+          << qint64(police.styleStrategy()) << qint64(police.hintingPreference()) << qint64(police.capitalization())
+          << qint64(police.letterSpacingType()) << police.letterSpacing() << police.wordSpacing()
+          << qint64(police.underline()) << qint64(police.overline()) << qint64(police.strikeOut())
+          << qint64(police.fixedPitch()) << qint64(police.kerning());
     return *this;
 }
 
@@ -43,7 +63,7 @@ Cliche::Cle Cliche::cle(const QWidget *c, const QStyleOption &option)
 {
     Cle k(c->metaObject()->className());
     k << qint64(reinterpret_cast<quintptr>(c->style())) << qint64(option.rect.width()) << qint64(option.rect.height())
-      << c->devicePixelRatioF() << option.palette << c->palette() << c->font().key() << qint64(option.direction)
+      << c->devicePixelRatioF() << option.palette << c->palette() << c->font() << qint64(option.direction)
       << qint64(option.state);
     return k;
 }

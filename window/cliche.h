@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QByteArray>
 #include <QPixmap>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <functional>
 
+class QFont;
 class QPainter;
 class QPalette;
 class QStyleOption;
@@ -32,10 +33,15 @@ public:
         // The colours of the palette's current group. A palette's own cache key will not do:
         // a box given back the window's colours gets a new palette, and would be drawn again.
         Cle &operator<<(const QPalette &palette);
-        QString texte() const { return QString::fromLatin1(octets); }
+        // What QFont::key() says, without formatting it as text on every repaint.
+        Cle &operator<<(const QFont &police);
+        QString texte() const { return QString::fromLatin1(octets.data(), octets.size()); }
 
     private:
-        QByteArray octets;
+        template <typename T>
+        void ajouter(const T &valeur);
+        // Room for a key with two palettes and a few words, on the stack.
+        QVarLengthArray<char, 1024> octets;
     };
 
     // What the look depends on whatever the control: its style, size, resolution, palettes,

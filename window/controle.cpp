@@ -20,6 +20,9 @@ constexpr char annonce[] = "annonce";
 void direLeRouge(QWidget *c, bool rouge)
 {
     const QString mentionRouge = u"écrit en rouge par l'aide"_s, separateur = u", "_s;
+    // Clearing a board asks this of every cell, most of which never were red.
+    if (c->accessibleDescription().contains(mentionRouge) == rouge)
+        return;
     QStringList parties = c->accessibleDescription().split(separateur, Qt::SkipEmptyParts);
     parties.removeAll(mentionRouge);
     if (rouge)
@@ -113,7 +116,10 @@ bool visible(const QWidget *c) { return !c->isHidden(); }
 void ecrire(QWidget *c, const QString &texte)
 {
     if (auto *boite = qobject_cast<QLineEdit *>(c)) {
-        boite->setText(texte);
+        // A board cell no one can type in keeps its text as it is when it is written again:
+        // Qt would lay it out anew and repaint it. Clearing a board writes every cell.
+        if (!boite->isReadOnly() || boite->text() != texte)
+            boite->setText(texte);
     } else if (auto *etiquette = qobject_cast<QLabel *>(c)) {
         const QString avant = etiquette->text();
         etiquette->setText(texte);
