@@ -63,7 +63,7 @@ Cliche::Cle Cliche::cle(const QWidget *c, const QStyleOption &option)
 {
     Cle k(c->metaObject()->className());
     k << qint64(reinterpret_cast<quintptr>(c->style())) << qint64(option.rect.width()) << qint64(option.rect.height())
-      << c->devicePixelRatioF() << option.palette << c->palette() << c->font() << qint64(option.direction)
+      << c->devicePixelRatioF() << option.palette << c->font() << qint64(option.direction)
       << qint64(option.state);
     return k;
 }

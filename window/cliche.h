@@ -44,7 +44,7 @@ public:
         QVarLengthArray<char, 1024> octets;
     };
 
-    // What the look depends on whatever the control: its style, size, resolution, palettes,
+    // What the look depends on whatever the control: its style, size, resolution, palette,
     // font, direction and state. Each control adds what is its own, such as its text.
     static Cle cle(const QWidget *c, const QStyleOption &option);
 
