@@ -68,28 +68,34 @@ Cliche::Cle Cliche::cle(const QWidget *c, const QStyleOption &option)
     return k;
 }
 
-QPixmap Cliche::image(const QWidget *c, const Cle &cle, const Dessin &dessiner)
+QPixmap Cliche::image(const Cle &cle, QSize taille, qreal ratio, const QColor &fond, const Dessin &dessiner)
 {
     const QString texte = cle.texte();
     QPixmap image;
     if (QPixmapCache::find(texte, &image))
         return image;
-    const qreal ratio = c->devicePixelRatioF();
-    image = QPixmap((QSizeF(c->size()) * ratio).toSize());
+    image = QPixmap((QSizeF(taille) * ratio).toSize());
     image.setDevicePixelRatio(ratio);
-    image.fill(c->palette().color(QPalette::Window));
+    image.fill(fond);
     {
-        // What QPainter takes from a widget it paints on, and QStylePainter's smooth scaling.
         QPainter p(&image);
+        dessiner(p);
+    }
+    QPixmapCache::insert(texte, image);
+    return image;
+}
+
+QPixmap Cliche::image(const QWidget *c, const Cle &cle, const Dessin &dessiner)
+{
+    return image(cle, c->size(), c->devicePixelRatioF(), c->palette().color(QPalette::Window), [&](QPainter &p) {
+        // What QPainter takes from a widget it paints on, and QStylePainter's smooth scaling.
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.setFont(c->font());
         p.setPen(c->palette().color(c->foregroundRole()));
         p.setBrush(c->palette().brush(c->backgroundRole()));
         p.setLayoutDirection(c->layoutDirection());
         dessiner(p);
-    }
-    QPixmapCache::insert(texte, image);
-    return image;
+    });
 }
 
 void Cliche::peindre(QWidget *c, const Cle &cle, const Dessin &dessiner)

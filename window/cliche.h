@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QColor;
 class QFont;
 class QPainter;
 class QPalette;
@@ -48,8 +49,11 @@ public:
     // font, direction and state. Each control adds what is its own, such as its text.
     static Cle cle(const QWidget *c, const QStyleOption &option);
 
-    // The picture stored under `cle`, first drawn by `dessiner` over the window colour the
-    // control always stands on, with the painter set up as for the control itself.
+    // The picture stored under `cle`, first drawn by `dessiner` on a ground of `fond`, `taille`
+    // points at `ratio` device pixels to the point.
+    static QPixmap image(const Cle &cle, QSize taille, qreal ratio, const QColor &fond, const Dessin &dessiner);
+    // A control's picture: drawn over the window colour it always stands on, with the painter
+    // set up as for the control itself.
     static QPixmap image(const QWidget *c, const Cle &cle, const Dessin &dessiner);
 
     // Paints the control with that picture.

@@ -40,8 +40,8 @@ constexpr int gaucheEtiquette1 = 546;
 constexpr int gaucheDiviseur = 728;
 
 // Paints its whole rectangle, the window colour first, so Qt repaints only the control when
-// it changes, not the bubble, text or picture under it. Boxes and buttons fill their rounded
-// corners with the colour they always stand on: they look the same.
+// it changes, not the bubble, text or picture under it. Boxes fill their rounded corners with
+// the colour they always stand on: they look the same. (Buttons draw their whole picture.)
 void opaque(QWidget *c)
 {
     c->setBackgroundRole(QPalette::Window);
@@ -77,7 +77,6 @@ QPushButton *bouton(QWidget *parent, const char *nom, const QRect &place, const 
     b->setObjectName(QLatin1StringView(nom));
     b->setGeometry(place);
     b->setFont(police(texteFenetre));
-    opaque(b);
     // Outside dialogs Qt clicks a focused button on Space only; Enter must work too.
     b->setAutoDefault(true);
     return b;

@@ -3,7 +3,6 @@
 #include "window/cliche.h"
 
 #include <QPainter>
-#include <QPixmapCache>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
@@ -38,13 +37,7 @@ void Style::drawPrimitive(PrimitiveElement element, const QStyleOption *option, 
     k << qint64(option->rect.width()) << qint64(option->rect.height()) << ratio << qint64(option->state)
       << qint64(cadre->lineWidth) << qint64(cadre->midLineWidth) << qint64(cadre->features)
       << qint64(option->direction) << option->palette << qint64(fond.rgba());
-    const QString cle = k.texte();
-    QPixmap image;
-    if (!QPixmapCache::find(cle, &image)) {
-        image = QPixmap((QSizeF(option->rect.size()) * ratio).toSize());
-        image.setDevicePixelRatio(ratio);
-        image.fill(fond);
-        QPainter p(&image);
+    const QPixmap image = Cliche::image(k, option->rect.size(), ratio, fond, [&](QPainter &p) {
         p.setPen(painter->pen());
         p.setBrush(painter->brush());
         p.setFont(painter->font());
@@ -52,8 +45,6 @@ void Style::drawPrimitive(PrimitiveElement element, const QStyleOption *option, 
         QStyleOptionFrame ici(*cadre);
         ici.rect.moveTo(0, 0);
         QProxyStyle::drawPrimitive(element, &ici, &p, widget);
-        p.end();
-        QPixmapCache::insert(cle, image);
-    }
+    });
     painter->drawPixmap(option->rect.topLeft(), image);
 }
