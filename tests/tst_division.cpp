@@ -16,6 +16,8 @@ private slots:
     void mauvaisesReponses();
     void mauvaisChiffreAbaisse();
     void clicsHorsEtape();
+    void relacheAilleurs_data();
+    void relacheAilleurs();
     void focusCache();
 };
 
@@ -297,6 +299,7 @@ void TestDivision::mauvaisChiffreAbaisse()
     b.abaisser(4);
     QCOMPARE(b.texte(u"Edit9"_s), u"8"_s);
     QCOMPARE(b.etat().etape, Etape::quotient);
+    QTRY_VERIFY(b.w(u"reponse"_s)->hasFocus());
     // Already brought down: a click on it now is no bring-down at all.
     b.abaisser(4);
     QCOMPARE(b.etat().erreurs, erreurs);
@@ -318,6 +321,43 @@ void TestDivision::clicsHorsEtape()
     QCOMPARE(b.etat().erreurs, 0u);
     QCOMPARE(b.etat().etape, Etape::quotient);
     QVERIFY(b.texte(u"Edit24"_s).isEmpty());
+}
+
+void TestDivision::relacheAilleurs_data()
+{
+    QTest::addColumn<bool>("abaissement"); // pressed while a digit is to be brought down
+    QTest::addColumn<QString>("nom");
+    QTest::newRow("oui") << false << u"oui"_s;
+    QTest::newRow("non") << false << u"non"_s;
+    QTest::newRow("chiffre a abaisser") << true << u"Edit4"_s;
+    QTest::newRow("autre chiffre") << true << u"Edit2"_s;
+}
+
+// A press that the mouse carries off the control before letting go is no click.
+void TestDivision::relacheAilleurs()
+{
+    QFETCH(bool, abaissement);
+    QFETCH(QString, nom);
+    Banc b;
+    b.nouvelle(2, 1987, 12);
+    if (abaissement) {
+        b.cliquer(u"non"_s);
+        b.cliquer(u"oui"_s);
+        for (const QString &r : {u"1"_s, u"12"_s, u"7"_s})
+            b.repondre(r);
+    }
+    const Grille avant = b.lirePlateauEntier();
+    const QString bulle = b.bulle();
+    const Etape etape = b.etat().etape;
+    QWidget *c = b.w(nom);
+    QTest::mousePress(b.fm.windowHandle(), Qt::LeftButton, {}, c->mapTo(&b.fm, c->rect().center()));
+    QTest::mouseRelease(b.fm.windowHandle(), Qt::LeftButton, {}, c->mapTo(&b.fm, c->rect().center() + QPoint(0, 60)));
+    QCOMPARE(b.etat().erreurs, 0u);
+    QCOMPARE(b.etat().etape, etape);
+    QCOMPARE(b.bulle(), bulle);
+    QCOMPARE(b.lirePlateauEntier(), avant);
+    QVERIFY(b.montre(u"oui"_s) != abaissement);
+    QVERIFY(b.montre(u"non"_s) != abaissement);
 }
 
 // When the control holding the focus disappears, a habitual Enter or Space

@@ -16,6 +16,7 @@ private slots:
     void aideApresMauvaisClics();
     void aideALEgalite();
     void aideDansToutUnExercice();
+    void aideToutEnRouge();
     void plusDeMarquesRouges();
     void compteursSansDebordement();
     void boutonsCachesInertes();
@@ -51,6 +52,11 @@ void TestEgalite::verification_data()
                                             << faux13;
     QTest::newRow("inegalite a l'envers") << QStringList{u"1987"_s, u"12"_s, u"165"_s, u"7"_s, u"12"_s, u"7"_s}
                                           << faux13;
+    // Two wrong at once: the check made first speaks.
+    QTest::newRow("produit et reste faux") << QStringList{u"1987"_s, u"12"_s, u"166"_s, u"8"_s, u"7"_s, u"12"_s}
+                                           << faux15;
+    QTest::newRow("reste et inegalite faux") << QStringList{u"1987"_s, u"12"_s, u"165"_s, u"8"_s, u"8"_s, u"12"_s}
+                                             << faux14;
     QTest::newRow("diviseur d'inegalite vide") << QStringList{u"1987"_s, u"12"_s, u"165"_s, u"7"_s, u"7"_s, u""_s}
                                                << faux13;
 }
@@ -267,6 +273,30 @@ void TestEgalite::aideDansToutUnExercice()
     QCOMPARE(b.bulle(), u"C'est bien. Essaye une nouvelle division sans utiliser la touche d'aide."_s);
     QCOMPARE(b.texte(u"Label20"_s), u"Tu as demandé de l'aide 15 fois"_s);
     QCOMPARE(b.texte(u"Label19"_s), u"Tu t'es trompé 0 fois"_s);
+}
+
+// Every digit the help writes is red, each digit of a number of several.
+void TestEgalite::aideToutEnRouge()
+{
+    const Division d(3, 98765, 43); // remainders 12, 41, 29 and 37: two digits each
+    Banc b;
+    b.nouvelle(3, 98765, 43);
+    b.trouverPartiel(d);
+    while (b.etat().etape != Etape::egalite)
+        b.cliquer(u"hilfe"_s);
+    QCOMPARE(b.lirePlateau(), d.grille);
+    int rouges = 0;
+    for (const auto &[nom, texte] : d.grille.textes) {
+        const bool ecritParAide = !texte.isEmpty() && nom != u"Edit22"_s && nom != u"Edit23"_s
+                                  && !(nom.startsWith(u"Edit"_s) && nom.mid(4).toInt() <= 5);
+        if (nom.startsWith(u"Label"_s)) {
+            QCOMPARE(controle::encre(b.w(nom)) == Couleur::clRed, ecritParAide);
+        } else {
+            QCOMPARE(controle::fond(b.w(nom)) == Couleur::clRed, ecritParAide);
+        }
+        rouges += ecritParAide;
+    }
+    QCOMPARE(rouges, 4 + 10 + 4 * 2 + 3); // quotient, products, remainders, digits brought down
 }
 
 // A new exercise after one finished with help leaves no red anywhere.
