@@ -61,7 +61,7 @@ class AttenteMesuree : public Attente
 public:
     void attendre(std::chrono::milliseconds duree) override
     {
-        QWidget *quotient = fenetre->findChild<QWidget *>(u"Edit"_s + QString::number(premiereCaseQuotient + rang));
+        QWidget *quotient = fenetre->findChild<QWidget *>(nomQuotient(rang + 1));
         Mesure m;
         QElapsedTimer horloge;
         QElapsedTimer depuisDemande;
@@ -85,7 +85,6 @@ public:
     Peintures *peintures = nullptr;
     int rang = 0; // pause number within the division, from 0
     std::vector<Mesure> mesures;
-    static constexpr int premiereCaseQuotient = 24;
 };
 
 } // namespace

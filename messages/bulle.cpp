@@ -1,33 +1,40 @@
 #include "messages/bulle.h"
 
-#include "tutor/exercice.h"
-#include "window/controle.h"
-#include "window/plateau.h"
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
 QString nombre(quint32 n) { return QString::number(n); }
 
+// The question a "Non, essaye à nouveau." asks again.
+Message repetee(Message code)
+{
+    switch (code) {
+    case Message::nonQuotient: return Message::combienDeFois;
+    case Message::nonProduit: return Message::combienFont;
+    case Message::nonReste: return Message::queResteTIl;
+    case Message::nonAbaisser: return Message::abaisser;
+    default: break;
+    }
+    return code;
+}
+
 } // namespace
 
-Bulle::Bulle(Plateau &plateau, Exercice &exercice) : plateau(plateau), ex(exercice) {}
-
-QString Bulle::consigne(Message code)
+QString Bulle::consigne(Message code, quint32 partiel, quint32 diviseur)
 {
-    controle::ecrire(plateau.reponse, QString());
-    const QString P = nombre(ex.partiel);
-    const QString D = nombre(ex.diviseur);
+    const QString P = nombre(partiel);
+    const QString D = nombre(diviseur);
+    const quint32 chiffre = diviseur == 0 ? 0 : partiel / diviseur;
     switch (code) {
     case Message::assezGrand:
         return P + u" est-il assez grand pour contenir le diviseur ? (clique sur oui ou non)"_s;
     case Message::combienDeFois:
         return u"Dans "_s + P + u", combien de fois peut-on mettre "_s + D + u" ?"_s;
     case Message::combienFont:
-        return u"Combien font "_s + nombre(ex.quotientPartiel()) + u" fois "_s + D + u" ?"_s;
+        return u"Combien font "_s + nombre(chiffre) + u" fois "_s + D + u" ?"_s;
     case Message::queResteTIl:
-        return u"Que reste-t-il si l'on enlève "_s + nombre(ex.produit()) + u" à "_s + P + u" ?"_s;
+        return u"Que reste-t-il si l'on enlève "_s + nombre(chiffre * diviseur) + u" à "_s + P + u" ?"_s;
     case Message::abaisser:
         return u"Clique sur le chiffre à abaisser."_s;
     case Message::egalite:
@@ -38,75 +45,84 @@ QString Bulle::consigne(Message code)
     return QString();
 }
 
-void Bulle::dire(Message code)
+QString Bulle::texte(Message code, quint32 partiel, quint32 diviseur)
 {
-    QString texte;
-    bool erreur = false;
+    const QString P = nombre(partiel), D = nombre(diviseur);
     switch (code) {
     case Message::assezGrand:
-        texte = consigne(code);
-        controle::montrer(plateau.oui);
-        controle::montrer(plateau.non);
-        break;
     case Message::combienDeFois:
     case Message::combienFont:
     case Message::queResteTIl:
     case Message::abaisser:
     case Message::egalite:
-        texte = consigne(code);
-        break;
+        return consigne(code, partiel, diviseur);
     case Message::nonQuotient:
     case Message::nonProduit:
     case Message::nonReste:
     case Message::nonAbaisser:
-        texte = u"Non, essaye à nouveau. "_s + consigne(Message(static_cast<int>(code) - ecartRepetition));
-        if (controle::visible(plateau.reponse))
-            controle::focus(plateau.reponse);
-        erreur = true;
-        break;
+        return u"Non, essaye à nouveau. "_s + consigne(repetee(code), partiel, diviseur);
     case Message::bravo:
-        texte = u"Bravo. tu peux essayer une nouvelle division."_s;
-        break;
+        return u"Bravo. tu peux essayer une nouvelle division."_s;
     case Message::plusPetit:
-        texte = u"Erreur ! "_s + nombre(ex.partiel) + u" est plus petit que "_s + nombre(ex.diviseur)
-              + u". Clique sur \"non\"."_s;
-        controle::cacher(plateau.oui);
-        erreur = true;
-        break;
+        return u"Erreur ! "_s + P + u" est plus petit que "_s + D + u". Clique sur \"non\"."_s;
     case Message::plusGrand:
         // "plus grand que" would be false when both numbers are the same.
-        texte = u"Erreur ! "_s + nombre(ex.partiel)
-              + (ex.partiel == ex.diviseur ? u" est égal à "_s : u" est plus grand que "_s)
-              + nombre(ex.diviseur) + u". Clique sur \"oui\"."_s;
-        controle::cacher(plateau.non);
-        erreur = true;
-        break;
+        return u"Erreur ! "_s + P + (partiel == diviseur ? u" est égal à "_s : u" est plus grand que "_s) + D
+             + u". Clique sur \"oui\"."_s;
     case Message::inegaliteFausse:
-        texte = u"L'inégalité n'est pas correcte"_s;
-        erreur = true;
-        break;
+        return u"L'inégalité n'est pas correcte"_s;
     case Message::resteFaux:
-        texte = u"Le reste n'est pas correct. Recommence."_s;
-        erreur = true;
-        break;
+        return u"Le reste n'est pas correct. Recommence."_s;
     case Message::produitFaux:
-        texte = u"Le produit n'est pas correct. Recommence."_s;
-        erreur = true;
-        break;
+        return u"Le produit n'est pas correct. Recommence."_s;
     case Message::dividendeFaux:
-        texte = u"Le dividende n'est pas correct. Recommence."_s;
-        erreur = true;
-        break;
+        return u"Le dividende n'est pas correct. Recommence."_s;
     case Message::bienAvecAide:
-        texte = u"C'est bien. Essaye une nouvelle division sans utiliser la touche d'aide."_s;
-        break;
+        return u"C'est bien. Essaye une nouvelle division sans utiliser la touche d'aide."_s;
     case Message::voiciLaReponse:
-        texte = u"Voici la réponse. Tu peux essayer une nouvelle division sans utiliser la touche d'aide."_s;
+        return u"Voici la réponse. Tu peux essayer une nouvelle division sans utiliser la touche d'aide."_s;
+    }
+    return QString();
+}
+
+bool Bulle::erreur(Message code)
+{
+    switch (code) {
+    case Message::nonQuotient:
+    case Message::nonProduit:
+    case Message::nonReste:
+    case Message::nonAbaisser:
+    case Message::plusPetit:
+    case Message::plusGrand:
+    case Message::inegaliteFausse:
+    case Message::resteFaux:
+    case Message::produitFaux:
+    case Message::dividendeFaux:
+        return true;
+    default:
         break;
     }
-    controle::ecrire(plateau.Label1, texte);
-    if (erreur)
-        ++ex.erreurs;
+    return false;
+}
+
+bool Bulle::question(Message code)
+{
+    switch (code) {
+    case Message::assezGrand:
+    case Message::combienDeFois:
+    case Message::combienFont:
+    case Message::queResteTIl:
+    case Message::abaisser:
+    case Message::egalite:
+    case Message::nonQuotient:
+    case Message::nonProduit:
+    case Message::nonReste:
+    case Message::nonAbaisser:
+        return true;
+    default:
+        break;
+    }
+    return false;
 }
 
 QString Bulle::invitation() { return u"Clique sur Nouvelle division pour lancer un nouvel exercice."_s; }

@@ -4,19 +4,18 @@
 
 #include <QString>
 
-class Plateau;
-struct Exercice;
-
-// The owl's speech bubble: composes each question and remark from the
-// exercise state and carries the few side effects that go with it.
+// The owl's speech bubble: the words of each message, from the numbers of the
+// step under way. Saying it, and what goes with saying it, is the tutor's.
 class Bulle
 {
 public:
-    Bulle(Plateau &plateau, Exercice &exercice);
+    // The text of `code` for the partial dividend `partiel` and the divisor `diviseur`.
+    static QString texte(Message code, quint32 partiel, quint32 diviseur);
 
-    // The question of a step. Every question starts from an empty answer box.
-    QString consigne(Message code);
-    void dire(Message code);
+    // Whether the message tells the child of a mistake, which the score counts.
+    static bool erreur(Message code);
+    // Whether it asks for something new, typed or clicked, in place of what was asked.
+    static bool question(Message code);
 
     // Texts written outside the numbered messages.
     static QString invitation();
@@ -24,6 +23,5 @@ public:
     static QString scoreAides(quint32 aides);
 
 private:
-    Plateau &plateau;
-    Exercice &ex;
+    static QString consigne(Message code, quint32 partiel, quint32 diviseur);
 };

@@ -1,7 +1,6 @@
 #pragma once
 
-// What the owl can say. The questions come first, in the order of the steps;
-// a "Non" message repeats the question five places before it.
+// What the owl can say, under the numbers of the original program.
 enum class Message : int {
     assezGrand = 0,        // is the number under the arc big enough?
     combienDeFois = 1,     // how many times does the divisor go in?
@@ -9,7 +8,7 @@ enum class Message : int {
     queResteTIl = 3,       // the remainder
     abaisser = 4,          // click the digit to bring down
     egalite = 5,           // complete the equality
-    nonQuotient = 6,
+    nonQuotient = 6,       // the four "Non, essaye à nouveau." repeats
     nonProduit = 7,
     nonReste = 8,
     nonAbaisser = 9,
@@ -23,6 +22,3 @@ enum class Message : int {
     bienAvecAide = 18,
     voiciLaReponse = 19,
 };
-
-// The number of places between a question and its "Non, essaye à nouveau." repeat.
-constexpr int ecartRepetition = static_cast<int>(Message::nonQuotient) - static_cast<int>(Message::combienDeFois);

@@ -5,6 +5,7 @@
 #include "tutor/hasard.h"
 #include "tutor/niveau.h"
 #include "tutor/pause.h"
+#include "tutor/case.h"
 #include "tutor/tuteur.h"
 #include "window/controle.h"
 #include "window/jouer.h"
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <map>
@@ -82,27 +84,21 @@ struct Grille
     bool operator==(const Grille &autre) const { return textes == autre.textes; }
 };
 
-inline QString nomProduit(int ligne, int colonne)
-{
-    static const int premier[] = {1, 6, 10, 13}; // LabelN = premier + colonne
-    return u"Label"_s + QString::number(premier[ligne - 1] + colonne);
-}
-inline QString nomReste(int ligne, int colonne)
-{
-    static const int premier[] = {5, 9, 12, 14}; // EditN = premier + colonne
-    return u"Edit"_s + QString::number(premier[ligne - 1] + colonne);
-}
-inline int premiereColonneProduit(int ligne) { return ligne <= 2 ? 1 : ligne - 1; }
-inline int premiereColonneReste(int ligne) { return ligne; }
+inline QString nomProduit(int ligne, int colonne) { return Case::produit(ligne, colonne).nom(); }
+inline QString nomReste(int ligne, int colonne) { return Case::reste(ligne, colonne).nom(); }
+inline QString nomDividende(int colonne) { return Case::dividende(colonne).nom(); }
+inline QString nomQuotient(int rang) { return Case::quotient(rang).nom(); }
+inline int premiereColonneProduit(int ligne) { return Case::premiereColonneProduit(ligne); }
+inline int premiereColonneReste(int ligne) { return Case::premiereColonneReste(ligne); }
 
-// Every board cell name, boxes then labels.
+// Every board digit cell name, boxes then labels.
 inline QStringList nomsCellules()
 {
     QStringList noms;
-    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 22, 23, 24, 25, 26, 27, 28})
-        noms << u"Edit"_s + QString::number(n);
-    for (int n = 2; n <= 18; ++n)
-        noms << u"Label"_s + QString::number(n);
+    for (Case::Nature nature : {Case::Nature::boite, Case::Nature::etiquette})
+        for (const Case c : Case::toutes())
+            if (c.nature() == nature)
+                noms << c.nom();
     return noms;
 }
 
@@ -127,21 +123,21 @@ struct Division
     {
         const QString chiffres = QString::number(n);
         const int nb = int(chiffres.size());
-        const int debut = 6 - nb;
+        const int debut = Case::nbColonnes + 1 - nb;
         for (const QString &nom : nomsCellules())
             grille.textes[nom] = QString();
         auto poser = [&](const QString &nom, int colonne, int premiere, QChar c) {
-            if (colonne < premiere || colonne > 5)
+            if (colonne < premiere || colonne > Case::nbColonnes)
                 tientSurLePlateau = false;
             else
                 grille.textes[nom] = QString(c);
         };
         for (int i = 0; i < nb; ++i)
-            grille.textes[u"Edit"_s + QString::number(debut + i)] = QString(chiffres[i]);
+            grille.textes[nomDividende(debut + i)] = QString(chiffres[i]);
         const QString dv = QString::number(d);
         if (dv.size() == 2)
-            grille.textes[u"Edit22"_s] = QString(dv[0]);
-        grille.textes[u"Edit23"_s] = QString(dv.back());
+            grille.textes[Case::diviseurDizaines().nom()] = QString(dv[0]);
+        grille.textes[Case::diviseurUnites().nom()] = QString(dv.back());
 
         int pris = 1;
         quint32 p = chiffres.left(1).toUInt();
@@ -155,9 +151,9 @@ struct Division
         for (int j = 0; j < m; ++j) {
             const quint32 q = p / d, prod = q * d, r = p - prod;
             tours.push_back({p, q, prod, r, colonne});
-            grille.textes[u"Edit"_s + QString::number(24 + j)] = QString::number(q);
+            grille.textes[nomQuotient(j + 1)] = QString::number(q);
             const int ligne = j + 1;
-            if (ligne > 4) {
+            if (ligne > Case::nbLignes) {
                 tientSurLePlateau = false;
                 break;
             }
@@ -178,13 +174,13 @@ struct Division
             }
         }
         entiere = grille;
-        for (int ligne = 1; ligne <= 4; ++ligne) {
+        for (int ligne = 1; ligne <= Case::nbLignes; ++ligne) {
             const bool ecrite = ligne <= int(tours.size());
-            entiere.textes[u"Label"_s + QString::number(20 + ligne)] = ecrite ? u"-"_s : QString();
-            entiere.textes[u"Label"_s + QString::number(25 + ligne)] = ecrite ? u"barre"_s : QString();
+            entiere.textes[Case::moins(ligne).nom()] = ecrite ? u"-"_s : QString();
+            entiere.textes[Case::barre(ligne).nom()] = ecrite ? u"barre"_s : QString();
         }
-        // The arc starts 8 pixels left of the dividend's leading box, at 536 for five digits.
-        entiere.textes[u"arc"_s] = QString::number(pris) + u" @"_s + QString::number(536 + 32 * (5 - nb));
+        // The arc: how many digits it covers, and the column of the first.
+        entiere.textes[u"arc"_s] = QString::number(pris) + u" @"_s + QString::number(debut);
     }
     quint32 quotient() const { return dividende / diviseur; }
     quint32 reste() const { return dividende % diviseur; }
@@ -257,7 +253,7 @@ public:
         taper(u"reponse"_s, texte);
         cliquer(u"valid"_s);
     }
-    void abaisser(int colonne) { cliquer(u"Edit"_s + QString::number(colonne)); }
+    void abaisser(int colonne) { cliquer(nomDividende(colonne)); }
 
     // Finds the first partial dividend with oui / non, right every time.
     void trouverPartiel(const Division &d)
@@ -328,18 +324,25 @@ public:
     Grille lirePlateauEntier() const
     {
         Grille g = lirePlateau();
-        for (int ligne = 1; ligne <= 4; ++ligne) {
-            g.textes[u"Label"_s + QString::number(20 + ligne)] =
-                montre(u"Label"_s + QString::number(20 + ligne)) ? u"-"_s : QString();
-            g.textes[u"Label"_s + QString::number(25 + ligne)] =
-                montre(u"Label"_s + QString::number(25 + ligne)) ? u"barre"_s : QString();
+        for (int ligne = 1; ligne <= Case::nbLignes; ++ligne) {
+            g.textes[Case::moins(ligne).nom()] = montre(Case::moins(ligne).nom()) ? u"-"_s : QString();
+            g.textes[Case::barre(ligne).nom()] = montre(Case::barre(ligne).nom()) ? u"barre"_s : QString();
         }
         QString arcs;
         for (int a = 1; a <= 3; ++a)
             if (montre(u"arc"_s + QString::number(a)))
-                arcs += QString::number(a) + u" @"_s + QString::number(w(u"arc"_s + QString::number(a))->x());
+                arcs += QString::number(a) + u" @"_s + QString::number(colonneSous(w(u"arc"_s + QString::number(a))));
         g.textes[u"arc"_s] = arcs;
         return g;
+    }
+    // The dividend column whose box an arc starts over: the nearest box at its left edge.
+    int colonneSous(const QWidget *arc) const
+    {
+        int colonne = 1;
+        for (int c = 1; c <= Case::nbColonnes; ++c)
+            if (std::abs(w(nomDividende(c))->x() - arc->x()) < std::abs(w(nomDividende(colonne))->x() - arc->x()))
+                colonne = c;
+        return colonne;
     }
 
 private:

@@ -8,6 +8,7 @@
 #include "banc.h"
 
 #include <array>
+#include <cstdlib>
 
 class Joueur
 {
@@ -17,9 +18,12 @@ public:
         for (QWidget *c : fm.findChildren<QWidget *>())
             if (c->objectName().startsWith(u"Edit"_s) || c->objectName().startsWith(u"Label"_s))
                 cellules[c->objectName()] = c;
-        for (int n = 1; n < int(edit.size()); ++n)
-            if (auto it = cellules.find(u"Edit"_s + QString::number(n)); it != cellules.end())
-                edit[n] = it->second; // there is no Edit20 or Edit21
+        for (int c = 1; c <= Case::nbColonnes; ++c)
+            colonnes[c] = cellules.at(nomDividende(c));
+        for (int k = 1; k <= Case::nbQuotient; ++k)
+            quotient[k] = cellules.at(nomQuotient(k));
+        dizaines = cellules.at(Case::diviseurDizaines().nom());
+        unites = cellules.at(Case::diviseurUnites().nom());
         for (int a = 1; a <= 3; ++a)
             arc[a] = fm.findChild<QWidget *>(u"arc"_s + QString::number(a));
         bulle = fm.findChild<QLabel *>(u"Label1"_s);
@@ -62,7 +66,7 @@ public:
                 return repondre(QString::number(partielDuTour(k) / diviseur()));
             if (k == 0)
                 return coince(u"no quotient digit yet, and the bubble says: "_s + question);
-            const quint32 chiffre = chiffreEcrit(edit[24 + k - 1]);
+            const quint32 chiffre = chiffreEcrit(quotient[k]);
             if (question.contains(u"Combien font"_s))
                 return repondre(QString::number(chiffre * diviseur()));
             if (question.contains(u"Que reste-t-il"_s))
@@ -73,9 +77,9 @@ public:
             if (!question.contains(u"chiffre à abaisser"_s))
                 return coince(u"only the help is there, and the bubble says: "_s + question);
             const int colonne = derniereColonneDuTour(quotientsEcrits() - 1) + 1;
-            if (colonne > Plateau::nbColonnes || !montre(edit[colonne]))
+            if (colonne > Case::nbColonnes || !montre(colonnes[colonne]))
                 return coince(u"no dividend digit left to bring down"_s);
-            cliquerSur(edit[colonne]);
+            cliquerSur(colonnes[colonne]);
             return true;
         }
         return false;
@@ -85,14 +89,14 @@ public:
     QString dividende() const
     {
         QString s;
-        for (int c = 1; c <= Plateau::nbColonnes; ++c)
-            if (montre(edit[c]))
-                s += controle::texte(edit[c]);
+        for (int c = 1; c <= Case::nbColonnes; ++c)
+            if (montre(colonnes[c]))
+                s += controle::texte(colonnes[c]);
         return s;
     }
     quint32 diviseur() const
     {
-        return (montre(edit[22]) ? controle::texte(edit[22]) : QString()).append(controle::texte(edit[23])).toUInt();
+        return (montre(dizaines) ? controle::texte(dizaines) : QString()).append(controle::texte(unites)).toUInt();
     }
 
     QString ennui;
@@ -108,13 +112,6 @@ private:
         return false;
     }
 
-    int premiereColonne() const
-    {
-        for (int c = 1; c <= Plateau::nbColonnes; ++c)
-            if (montre(edit[c]))
-                return c;
-        return Plateau::nbColonnes + 1;
-    }
     // The arc drawn, as a number of digits, and the column of its first digit.
     int arcChiffres() const
     {
@@ -126,19 +123,26 @@ private:
     int arcColonne() const
     {
         const int a = arcChiffres();
-        return a == 0 ? 0 : (arc[a]->x() + Plateau::retraitArc - Plateau::gaucheBoite1) / Plateau::pasColonne + 1;
+        if (a == 0)
+            return 0;
+        // The box the arc starts over: the one whose left edge is nearest the arc's.
+        int colonne = 1;
+        for (int c = 1; c <= Case::nbColonnes; ++c)
+            if (std::abs(colonnes[c]->x() - arc[a]->x()) < std::abs(colonnes[colonne]->x() - arc[a]->x()))
+                colonne = c;
+        return colonne;
     }
     QString sousLArc() const
     {
         QString s;
         for (int c = arcColonne(); c < arcColonne() + arcChiffres(); ++c)
-            s += controle::texte(edit[c]);
+            s += controle::texte(colonnes[c]);
         return s;
     }
     int quotientsEcrits() const
     {
         int k = 0;
-        while (k < 5 && !controle::texte(edit[24 + k]).isEmpty())
+        while (k < Case::nbQuotient && !controle::texte(quotient[k + 1]).isEmpty())
             ++k;
         return k;
     }
@@ -187,12 +191,12 @@ private:
     bool egalite()
     {
         const int k = quotientsEcrits();
-        QString quotient;
-        for (int j = 0; j < k; ++j)
-            quotient += controle::texte(edit[24 + j]);
-        const QString reste = QString::number(lireNombre(rangee(false, k, Plateau::nbColonnes)));
+        QString q;
+        for (int j = 1; j <= k; ++j)
+            q += controle::texte(quotient[j]);
+        const QString reste = QString::number(lireNombre(rangee(false, k, Case::nbColonnes)));
         const QString d = QString::number(diviseur());
-        const QString textes[] = {dividende(), d, QString::number(lireNombre(quotient)), reste, reste, d};
+        const QString textes[] = {dividende(), d, QString::number(lireNombre(q)), reste, reste, d};
         for (std::size_t i = 0; i < panneau.size(); ++i)
             taper(panneau[i], textes[i]);
         cliquerSur(valid);
@@ -210,7 +214,10 @@ private:
     }
 
     std::map<QString, QWidget *> cellules; // the board's boxes and labels by name
-    std::array<QWidget *, 29> edit{};      // Edit1 to Edit28 by number, for the hot paths
+    // The dividend's boxes by column and the quotient's by rank, from 1, for the hot paths.
+    std::array<QWidget *, Case::nbColonnes + 1> colonnes{};
+    std::array<QWidget *, Case::nbQuotient + 1> quotient{};
+    QWidget *dizaines, *unites;
     std::array<QWidget *, 4> arc{};
     QLabel *bulle;
     QWidget *oui, *non, *valid, *hilfe;

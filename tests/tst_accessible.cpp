@@ -73,8 +73,8 @@ void TestAccessible::signesEtTraits()
 {
     Banc b;
     for (int ligne = 1; ligne <= 4; ++ligne) {
-        QAccessibleInterface *moins = acces(b.w(u"Label"_s + QString::number(20 + ligne)));
-        QAccessibleInterface *trait = acces(b.w(u"Label"_s + QString::number(25 + ligne)));
+        QAccessibleInterface *moins = acces(b.w(Case::moins(ligne).nom()));
+        QAccessibleInterface *trait = acces(b.w(Case::barre(ligne).nom()));
         QCOMPARE(moins->text(QAccessible::Name), u"-"_s);
         QCOMPARE(moins->text(QAccessible::Description), u"signe moins, ligne "_s + QString::number(ligne));
         QCOMPARE(trait->text(QAccessible::Description), u"trait, ligne "_s + QString::number(ligne));

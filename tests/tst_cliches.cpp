@@ -70,7 +70,10 @@ public:
             noms << vrai->objectName();
         }
         // The board's boxes, the answer box and the six of the equality.
-        QCOMPARE(noms.size(), dessines.size() + Plateau::derniereBoite + 1 + 6);
+        int boitesDuPlateau = 0;
+        for (const Case c : Case::toutes())
+            boitesDuPlateau += c.nature() == Case::Nature::boite;
+        QCOMPARE(noms.size(), dessines.size() + boitesDuPlateau + 1 + 6);
         fenetre.move(b.fm.pos());
         fenetre.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenetre));

@@ -75,8 +75,8 @@ void TestDivision::exempleTravaille()
         QCOMPARE(b.etat().erreurs, 0u);
         if (p.reponse.size() > 1 && !p.reponse.startsWith(u"Edit"_s)) {
             ++ligne; // a product was written: its row's minus and bar come up
-            QVERIFY(b.montre(u"Label"_s + QString::number(20 + ligne)));
-            QVERIFY(b.montre(u"Label"_s + QString::number(25 + ligne)));
+            QVERIFY(b.montre(Case::moins(ligne).nom()));
+            QVERIFY(b.montre(Case::barre(ligne).nom()));
         }
     }
     QCOMPARE(ligne, 3);
@@ -120,8 +120,8 @@ void TestDivision::divisionsEntieres()
     QCOMPARE(b.lirePlateau(), d.grille);
     for (int r = 1; r <= 4; ++r) {
         const bool utilisee = r <= d.chiffresQuotient();
-        QCOMPARE(b.montre(u"Label"_s + QString::number(20 + r)), utilisee);
-        QCOMPARE(b.montre(u"Label"_s + QString::number(25 + r)), utilisee);
+        QCOMPARE(b.montre(Case::moins(r).nom()), utilisee);
+        QCOMPARE(b.montre(Case::barre(r).nom()), utilisee);
     }
     for (int a = 1; a <= 3; ++a)
         QCOMPARE(b.montre(u"arc"_s + QString::number(a)), a == d.chiffresSousArc);
@@ -213,11 +213,11 @@ void TestDivision::pointage()
     QCOMPARE(bleus, attendu);
     for (const QString &nom : nomsCellules())
         QCOMPARE(controle::fond(b.w(nom)), Couleur::clWindow);
-    for (int e = 24; e <= 27; ++e) {
-        QVERIFY(b.montre(u"Edit"_s + QString::number(e)));
-        QCOMPARE(b.texte(u"Edit"_s + QString::number(e)), QString());
+    for (int rang = 1; rang <= 4; ++rang) {
+        QVERIFY(b.montre(nomQuotient(rang)));
+        QCOMPARE(b.texte(nomQuotient(rang)), QString());
     }
-    QVERIFY(b.w(u"Edit28"_s)->isHidden());
+    QVERIFY(b.w(nomQuotient(5))->isHidden());
 }
 
 void TestDivision::mauvaisesReponses_data()
@@ -311,7 +311,7 @@ void TestDivision::clicsHorsEtape()
     Banc b;
     b.nouvelle(2, 1987, 12);
     for (int c = 1; c <= 5; ++c)
-        cliquerA(&b.fm, QPoint(Plateau::gaucheBoite(c) + 10, 80));
+        cliquerA(&b.fm, b.w(nomDividende(c))->geometry().topLeft() + QPoint(10, 16));
     QCOMPARE(b.etat().erreurs, 0u);
     QCOMPARE(b.etat().etape, Etape::partiel);
     b.cliquer(u"non"_s);

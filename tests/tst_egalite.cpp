@@ -286,9 +286,11 @@ void TestEgalite::aideToutEnRouge()
         b.cliquer(u"hilfe"_s);
     QCOMPARE(b.lirePlateau(), d.grille);
     int rouges = 0;
+    QStringList donnes{Case::diviseurDizaines().nom(), Case::diviseurUnites().nom()};
+    for (int c = 1; c <= Case::nbColonnes; ++c)
+        donnes << nomDividende(c);
     for (const auto &[nom, texte] : d.grille.textes) {
-        const bool ecritParAide = !texte.isEmpty() && nom != u"Edit22"_s && nom != u"Edit23"_s
-                                  && !(nom.startsWith(u"Edit"_s) && nom.mid(4).toInt() <= 5);
+        const bool ecritParAide = !texte.isEmpty() && !donnes.contains(nom);
         if (nom.startsWith(u"Label"_s)) {
             QCOMPARE(controle::encre(b.w(nom)) == Couleur::clRed, ecritParAide);
         } else {

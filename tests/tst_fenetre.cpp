@@ -5,7 +5,7 @@
 
 #include <QFontDatabase>
 #include "window/image.h"
-#include "window/plateau.h"
+#include "window/plateaufenetre.h"
 
 #include <QAbstractButton>
 #include <QFontInfo>
@@ -135,22 +135,19 @@ void TestFenetre::disposition_data()
     ligne(u"dv2"_s, {168, 184, 57, 26}, comic, 13, {}, false);
 
     // The board: boxes and labels of column c stand 32 pixels right of column c - 1.
-    struct Rangee
-    {
-        int premier, premiereColonne, nombre, haut;
-    };
-    for (Rangee r : {Rangee{1, 1, 5, 64}, {6, 1, 5, 144}, {11, 2, 4, 224}, {15, 3, 3, 304}, {18, 4, 2, 384}})
-        for (int k = 0; k < r.nombre; ++k)
-            ligne(u"Edit"_s + QString::number(r.premier + k),
-                  {544 + 32 * (r.premiereColonne + k - 1), r.haut, 25, 37}, comic, 21, {}, false);
-    for (Rangee r : {Rangee{2, 1, 5, 104}, {7, 1, 5, 184}, {12, 2, 4, 264}, {16, 3, 3, 344}})
-        for (int k = 0; k < r.nombre; ++k)
-            ligne(u"Label"_s + QString::number(r.premier + k),
-                  {546 + 32 * (r.premiereColonne + k - 1), r.haut, 25, 33}, comic, 21, {}, true);
-    ligne(u"Edit22"_s, {728, 64, 25, 37}, comic, 21, {}, false);
-    ligne(u"Edit23"_s, {760, 64, 25, 37}, comic, 21, {}, false);
-    for (int k = 0; k < 5; ++k)
-        ligne(u"Edit"_s + QString::number(24 + k), {728 + 32 * k, 144, 25, 37}, comic, 21, {}, false);
+    for (int c = 1; c <= 5; ++c)
+        ligne(nomDividende(c), {544 + 32 * (c - 1), 64, 25, 37}, comic, 21, {}, false);
+    const int hautsRestes[] = {144, 224, 304, 384}, hautsProduits[] = {104, 184, 264, 344};
+    for (int r = 1; r <= 4; ++r) {
+        for (int c = premiereColonneReste(r); c <= 5; ++c)
+            ligne(nomReste(r, c), {544 + 32 * (c - 1), hautsRestes[r - 1], 25, 37}, comic, 21, {}, false);
+        for (int c = premiereColonneProduit(r); c <= 5; ++c)
+            ligne(nomProduit(r, c), {546 + 32 * (c - 1), hautsProduits[r - 1], 25, 33}, comic, 21, {}, true);
+    }
+    ligne(Case::diviseurDizaines().nom(), {728, 64, 25, 37}, comic, 21, {}, false);
+    ligne(Case::diviseurUnites().nom(), {760, 64, 25, 37}, comic, 21, {}, false);
+    for (int k = 1; k <= 5; ++k)
+        ligne(nomQuotient(k), {728 + 32 * (k - 1), 144, 25, 37}, comic, 21, {}, false);
 
     ligne(u"Label21"_s, {530, 108, 9, 29}, comic, 21, u"-"_s, false);
     ligne(u"Label22"_s, {530, 188, 9, 29}, comic, 21, u"-"_s, false);
@@ -229,29 +226,34 @@ void TestFenetre::proprietes()
         QVERIFY2(l->autoFillBackground() != barres.contains(l->objectName()), qPrintable(l->objectName()));
 }
 
+// The layout's cell table, entry by entry, and the meaning of each entry.
 void TestFenetre::tableDesCases()
 {
-    QStringList attendus;
-    for (int n = 1; n <= 19; ++n)
-        attendus << u"Edit"_s + QString::number(n);
-    for (int n = 22; n <= 28; ++n)
-        attendus << u"Edit"_s + QString::number(n);
-    for (int n = 2; n <= 18; ++n)
-        attendus << u"Label"_s + QString::number(n);
-    for (int ligne = 1; ligne <= 4; ++ligne)
-        attendus << u"Label"_s + QString::number(20 + ligne) << u"Label"_s + QString::number(25 + ligne);
-    QCOMPARE(attendus.size(), Plateau::nbCases);
+    const QStringList attendus = QStringLiteral(
+        "Edit1 Edit2 Edit3 Edit4 Edit5 Edit6 Edit7 Edit8 Edit9 Edit10 Edit11 Edit12 Edit13 Edit14 Edit15 "
+        "Edit16 Edit17 Edit18 Edit19 Edit22 Edit23 Edit24 Edit25 Edit26 Edit27 Edit28 Label2 Label3 Label4 "
+        "Label5 Label6 Label7 Label8 Label9 Label10 Label11 Label12 Label13 Label14 Label15 Label16 Label17 "
+        "Label18 Label21 Label26 Label22 Label27 Label23 Label28 Label24 Label29").split(u' ');
+    QCOMPARE(attendus.size(), Case::nombre);
 
     Banc b;
-    const Plateau &p = b.fm.plateau();
-    QStringList cases;
-    for (int i = 1; i <= Plateau::nbCases; ++i)
-        cases << (p[i] ? p[i]->objectName() : u"(rien)"_s);
-    QCOMPARE(cases, attendus);
-    for (int ligne = 1; ligne <= 4; ++ligne) {
-        QCOMPARE(p[Plateau::moins(ligne)]->objectName(), u"Label"_s + QString::number(20 + ligne));
-        QCOMPARE(p[Plateau::barre(ligne)]->objectName(), u"Label"_s + QString::number(25 + ligne));
+    const PlateauFenetre &p = b.fm.plateau();
+    QStringList cases, noms;
+    for (const Case c : Case::toutes()) {
+        cases << (p.cellule(c) ? p.cellule(c)->objectName() : u"(rien)"_s);
+        noms << c.nom();
     }
+    QCOMPARE(cases, attendus);
+    QCOMPARE(noms, attendus);
+    const std::pair<Case, QString> sens[] = {
+        {Case::dividende(1), u"Edit1"_s},    {Case::reste(1, 1), u"Edit6"_s},     {Case::reste(2, 2), u"Edit11"_s},
+        {Case::reste(3, 5), u"Edit17"_s},    {Case::reste(4, 4), u"Edit18"_s},    {Case::diviseurDizaines(), u"Edit22"_s},
+        {Case::diviseurUnites(), u"Edit23"_s}, {Case::quotient(1), u"Edit24"_s},  {Case::quotient(5), u"Edit28"_s},
+        {Case::produit(1, 1), u"Label2"_s},  {Case::produit(2, 5), u"Label11"_s}, {Case::produit(3, 2), u"Label12"_s},
+        {Case::produit(4, 5), u"Label18"_s}, {Case::moins(1), u"Label21"_s},      {Case::barre(1), u"Label26"_s},
+        {Case::moins(4), u"Label24"_s},      {Case::barre(4), u"Label29"_s}};
+    for (const auto &[c, nom] : sens)
+        QCOMPARE(c.nom(), nom);
 }
 
 void TestFenetre::images_data()

@@ -1,4 +1,4 @@
-// Every text of the owl's bubble, with what saying it does to the window.
+// Every text of the owl's bubble, and what saying it does to the window.
 #include "banc.h"
 
 #include "messages/bulle.h"
@@ -70,13 +70,17 @@ void TestMessages::dire()
     QFETCH(int, non);
     QFETCH(bool, vide);
 
+    // The words, from the message and the numbers alone.
+    QCOMPARE(Bulle::texte(Message(code), partiel, diviseur), texte);
+
+    // Said by the tutor on the window, with what goes with it.
     Banc b;
-    Plateau plateau = b.fm.plateau();
-    Exercice ex;
-    ex.partiel = partiel;
-    ex.diviseur = quint8(diviseur);
-    ex.erreurs = 41;
-    Bulle bulle(plateau, ex);
+    b.nouvelle(1, 21, 9);
+    b.trouverPartiel(Division(1, 21, 9));
+    for (int i = 0; i < 3; ++i)
+        b.cliquer(u"valid"_s); // an empty answer: an error each time
+    const quint32 avant = b.etat().erreurs;
+    QCOMPARE(avant, 3u);
     // oui/non start in the state opposite to the one expected, so a change shows.
     b.w(u"oui"_s)->setVisible(oui != 1);
     b.w(u"non"_s)->setVisible(non != 1);
@@ -84,10 +88,10 @@ void TestMessages::dire()
     b.w(u"reponse"_s)->show();
     b.taper(u"reponse"_s, u"42"_s);
 
-    bulle.dire(Message(code));
+    b.fm.tuteur().dire(Message(code));
 
-    QCOMPARE(b.bulle(), texte);
-    QCOMPARE(ex.erreurs, quint32(41 + erreurs));
+    QCOMPARE(b.bulle(), Bulle::texte(Message(code), b.etat().partiel, b.etat().diviseur));
+    QCOMPARE(b.etat().erreurs, avant + quint32(erreurs));
     QCOMPARE(b.montre(u"oui"_s), oui == -1 ? ouiAvant : oui == 1);
     QCOMPARE(b.montre(u"non"_s), non == -1 ? nonAvant : non == 1);
     QCOMPARE(b.texte(u"reponse"_s), vide ? QString() : u"42"_s);
@@ -95,19 +99,21 @@ void TestMessages::dire()
         QTRY_VERIFY(b.w(u"reponse"_s)->hasFocus());
 }
 
-// A repeated question puts the focus in the answer box only while it is shown.
+// A repeated question puts the focus in the answer box only where the step has it.
 void TestMessages::focusSeulementSiMontre()
 {
     Banc b;
-    Plateau plateau = b.fm.plateau();
-    Exercice ex;
-    ex.diviseur = 12;
-    Bulle bulle(plateau, ex);
-    QTRY_VERIFY(b.w(u"Button1"_s)->hasFocus());
-    bulle.dire(Message::nonAbaisser);
+    b.nouvelle(2, 1987, 12);
+    b.trouverPartiel(Division(2, 1987, 12));
+    for (const QString &r : {u"1"_s, u"12"_s, u"7"_s})
+        b.repondre(r);
     QVERIFY(b.w(u"reponse"_s)->isHidden());
-    QVERIFY(b.w(u"Button1"_s)->hasFocus());
-    QCOMPARE(ex.erreurs, 1u);
+    b.w(u"hilfe"_s)->setFocus();
+    b.abaisser(2);
+    QCOMPARE(b.bulle(), u"Non, essaye à nouveau. Clique sur le chiffre à abaisser."_s);
+    QVERIFY(b.w(u"reponse"_s)->isHidden());
+    QVERIFY(b.w(u"hilfe"_s)->hasFocus());
+    QCOMPARE(b.etat().erreurs, 1u);
 }
 
 KORALUME_TEST_MAIN(TestMessages)

@@ -18,7 +18,6 @@ const QStringList egalite{u"dd"_s, u"dv"_s,  u"qt"_s,  u"rs"_s,   u"rs2"_s,
 const QStringList signes{u"Label21"_s, u"Label22"_s, u"Label23"_s, u"Label24"_s,
                          u"Label26"_s, u"Label27"_s, u"Label28"_s, u"Label29"_s};
 
-QString edit(int n) { return u"Edit"_s + QString::number(n); }
 
 template <typename T = QWidget>
 T *trouver(const Tfm &fm, const QString &nom)
@@ -30,18 +29,27 @@ T *trouver(const Tfm &fm, const QString &nom)
 }
 
 // The numbers as the child reads them off the board: the shown boxes, left to right.
-QString lireNombre(const Tfm &fm, std::initializer_list<int> boites)
+QString lireNombre(const Tfm &fm, const QStringList &boites)
 {
     QString n;
-    for (int i : boites) {
-        const auto *e = trouver<QLineEdit>(fm, edit(i));
+    for (const QString &nom : boites) {
+        const auto *e = trouver<QLineEdit>(fm, nom);
         if (!e->isHidden())
             n += e->text();
     }
     return n;
 }
-QString dividendeLu(const Tfm &fm) { return lireNombre(fm, {1, 2, 3, 4, 5}); }
-QString diviseurLu(const Tfm &fm) { return lireNombre(fm, {22, 23}); }
+QString dividendeLu(const Tfm &fm)
+{
+    QStringList colonnes;
+    for (int c = 1; c <= Case::nbColonnes; ++c)
+        colonnes << nomDividende(c);
+    return lireNombre(fm, colonnes);
+}
+QString diviseurLu(const Tfm &fm)
+{
+    return lireNombre(fm, {Case::diviseurDizaines().nom(), Case::diviseurUnites().nom()});
+}
 
 bool rouge(const QColor &c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; }
 
@@ -146,18 +154,18 @@ void TestNiveaux::tirageAffiche()
     // Right-aligned: units in column 5, nothing left of the leading digit.
     const QString n = QString::number(dividende);
     QCOMPARE(int(b.etat().nbchiffres), nbchiffres);
-    const int premiere = 6 - nbchiffres;
-    for (int c = 1; c <= 5; ++c) {
-        const QString nom = edit(c);
+    const int premiere = Case::nbColonnes + 1 - nbchiffres;
+    for (int c = 1; c <= Case::nbColonnes; ++c) {
+        const QString nom = nomDividende(c);
         QCOMPARE(b.montre(nom), c >= premiere);
         QCOMPARE(b.texte(nom), c >= premiere ? QString(n[c - premiere]) : QString());
     }
     QCOMPARE(dividendeLu(b.fm), n);
 
     const QString v = QString::number(diviseur);
-    QVERIFY(b.montre(u"Edit23"_s));
-    QCOMPARE(b.texte(u"Edit23"_s), QString(v.back()));
-    QCOMPARE(b.montre(u"Edit22"_s), niveau > 1);
+    QVERIFY(b.montre(Case::diviseurUnites().nom()));
+    QCOMPARE(b.texte(Case::diviseurUnites().nom()), QString(v.back()));
+    QCOMPARE(b.montre(Case::diviseurDizaines().nom()), niveau > 1);
     QCOMPARE(b.texte(u"Edit22"_s), niveau > 1 ? QString(v.front()) : QString());
     QCOMPARE(diviseurLu(b.fm), v);
 
@@ -279,10 +287,10 @@ void TestNiveaux::effacement()
     std::map<QString, QString> attendu;
     const QString n = QString::number(dividendeSuivant), v = QString::number(diviseurSuivant);
     for (int i = 0; i < n.size(); ++i)
-        attendu[edit(6 - int(n.size()) + i)] = QString(n[i]);
-    attendu[u"Edit23"_s] = QString(v.back());
+        attendu[nomDividende(Case::nbColonnes + 1 - int(n.size()) + i)] = QString(n[i]);
+    attendu[Case::diviseurUnites().nom()] = QString(v.back());
     if (v.size() == 2)
-        attendu[u"Edit22"_s] = QString(v.front());
+        attendu[Case::diviseurDizaines().nom()] = QString(v.front());
     for (const QString &nom : nomsCellules()) {
         const QString t = attendu.count(nom) ? attendu[nom] : QString();
         QVERIFY2(b.texte(nom) == t, qPrintable(nom + u" = "_s + b.texte(nom)));

@@ -257,8 +257,8 @@ public:
                 if (!texte.isEmpty() && d.grille.textes.at(nom) != texte)
                     return u"%1 reads %2 on the board of %3 / %4"_s.arg(nom, texte).arg(ex.dividende).arg(ex.diviseur);
             int quotients = 0;
-            for (int n = 24; n <= 28; ++n)
-                quotients += b.montre(u"Edit"_s + QString::number(n));
+            for (int rang = 1; rang <= Case::nbQuotient; ++rang)
+                quotients += b.montre(nomQuotient(rang));
             if (quotients != (e == Etape::partiel ? 0 : d.chiffresQuotient()))
                 return u"%1 quotient boxes shown in step %2"_s.arg(quotients).arg(int(e));
         }
@@ -500,7 +500,7 @@ void TestTempete::jouer()
           double(montre.elapsed()) / 1000, qPrintable(etapes));
 }
 
-// The cell table's bound check is live in the tests' build, whatever the build type.
+// The cell table's bound check is live in every build.
 void TestTempete::horsPlateauArrete()
 {
     QProcess enfant;
@@ -520,7 +520,7 @@ void TestTempete::horsPlateau()
         QSKIP("run by horsPlateauArrete in a process of its own");
     Banc b;
     // One past the last cell: the process must stop here, naming the check.
-    QVERIFY(b.fm.plateau()[Plateau::nbCases + 1] == nullptr);
+    QVERIFY(b.fm.plateau().cellule(Case::entree(Case::nombre + 1)) == nullptr);
 }
 
 KORALUME_TEST_MAIN(TestTempete)

@@ -1,16 +1,20 @@
 #pragma once
 
+#include "tutor/case.h"
 #include "tutor/etape.h"
 
 #include <QtGlobal>
 
-// The state of the exercise under way, all zero before the first one.
+// The state of the exercise under way, all zero before the first one. The tutor
+// decides from it alone.
 struct Exercice
 {
     quint8 niveau = 0;      // 1 to 3 once chosen
     quint32 dividende = 0;
     quint8 diviseur = 0;    // 2 to 99
     quint8 nbchiffres = 0;  // digits of the dividend, 2 to 5
+    quint8 sousArc = 0;     // dividend digits under the arc, 1 to 3
+    quint8 nbquotient = 0;  // quotient digits, known once the arc is accepted
     quint8 restants = 0;    // quotient digits still to find, the current one included
     Etape etape = Etape::aucune;
     quint8 ligne = 0;       // board row taking the next product and remainder, 1 to 4
@@ -26,4 +30,18 @@ struct Exercice
     quint32 produit() const { return quotientPartiel() * diviseur; }
     quint32 quotient() const { return dividende / diviseur; }
     quint32 resteFinal() const { return dividende % diviseur; }
+
+    // The dividend is written right-aligned: its units digit is in the last column.
+    int premiereColonne() const { return Case::nbColonnes + 1 - nbchiffres; }
+    // The column of the current partial dividend's units digit: the last for the last quotient digit.
+    int colonneEnCours() const { return Case::nbColonnes + 1 - restants; }
+    // Which quotient digit is being found, 1 for the first.
+    int rangQuotient() const { return nbquotient - restants + 1; }
+    quint32 chiffreDividende(int colonne) const
+    {
+        quint32 n = dividende;
+        for (int c = colonne; c < Case::nbColonnes; ++c)
+            n /= 10;
+        return n % 10;
+    }
 };

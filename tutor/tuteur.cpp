@@ -1,60 +1,69 @@
 #include "tutor/tuteur.h"
 
+#include "messages/bulle.h"
 #include "tutor/hasard.h"
 #include "tutor/niveau.h"
 #include "tutor/pause.h"
-#include "window/controle.h"
-#include "window/plateau.h"
-
-#include <QString>
-
-#include <array>
+#include "tutor/plateau.h"
+#include "tutor/saisie.h"
 
 using namespace Qt::StringLiterals;
-using namespace controle;
 
 namespace {
 
 QString decimal(quint32 n) { return QString::number(n); }
 
-// A digit the program itself wrote on the board.
-quint32 chiffre(const QWidget *c) { return texte(c).toUInt(); }
-
-// Offsets into the cell table for the row `ligne` (1 to 4): the cell of the digit of
-// weight 10^i for the current quotient digit is base - restants - i.
-constexpr std::array<int, 4> baseProduit{6, 11, 15, 18};
-constexpr std::array<int, 4> baseReste{11, 15, 18, 20};
-// The digit brought down lands in the remainder row above `ligne` (2 to 4).
-constexpr std::array<int, 3> baseAbaisse{11, 15, 18};
-constexpr int decalageEtiquettes = 26;
-
 constexpr quint32 base = 10;
+// Digits a dividend of each size starts from: 100 has three.
+constexpr quint32 centaine = 100;
+constexpr int chiffresMin = 2;
 
 } // namespace
 
-Tuteur::Tuteur(Plateau &plateau, Hasard &hasard, Pause &pause)
-    : plateau(plateau), hasard(hasard), pause(pause), bulle(plateau, ex)
+Tuteur::Tuteur(Plateau &plateau, Hasard &hasard, Pause &pause) : plateau(plateau), hasard(hasard), pause(pause) {}
+
+void Tuteur::dire(Message code)
 {
+    // Every question starts from an empty answer box.
+    if (Bulle::question(code))
+        plateau.ecrire(Element::reponse, QString());
+    switch (code) {
+    case Message::assezGrand:
+        plateau.montrer(Element::oui, true);
+        plateau.montrer(Element::non, true);
+        break;
+    case Message::plusPetit:
+        plateau.montrer(Element::oui, false);
+        break;
+    case Message::plusGrand:
+        plateau.montrer(Element::non, false);
+        break;
+    case Message::nonQuotient:
+    case Message::nonProduit:
+    case Message::nonReste:
+        // The answer box is there in these steps: the child types again at once.
+        plateau.focus(Element::reponse);
+        break;
+    default:
+        break;
+    }
+    plateau.ecrire(Element::bulle, Bulle::texte(code, ex.partiel, ex.diviseur));
+    if (Bulle::erreur(code))
+        ++ex.erreurs;
 }
 
 // ---- Levels and the start of an exercise ----
 
-void Tuteur::niv1Click() { choisirNiveau(plateau.niv1, 1); }
-void Tuteur::niv2Click() { choisirNiveau(plateau.niv2, 2); }
-void Tuteur::niv3Click() { choisirNiveau(plateau.niv3, 3); }
+void Tuteur::niv1Click() { choisirNiveau(1); }
+void Tuteur::niv2Click() { choisirNiveau(2); }
+void Tuteur::niv3Click() { choisirNiveau(3); }
 
-void Tuteur::choisirNiveau(QWidget *bouton, quint8 niveau)
+void Tuteur::choisirNiveau(quint8 niveau)
 {
-    if (coche(bouton))
-        ex.niveau = niveau;
-    niveauChoisi();
-}
-
-void Tuteur::niveauChoisi()
-{
-    montrer(plateau.demarrer);
+    ex.niveau = niveau;
+    plateau.montrer(Element::demarrer, true);
     plateau.montrerEgalite(false);
-    ecrire(plateau.Label1, Bulle::invitation());
+    plateau.ecrire(Element::bulle, Bulle::invitation());
 }
 
 void Tuteur::demarrerClick()
@@ -69,22 +78,28 @@ void Tuteur::demarrerClick()
 
 void Tuteur::effacer()
 {
-    for (int i = Plateau::premiereBoite; i <= Plateau::derniereBoite; ++i) {
-        cacher(plateau[i]);
-        ecrire(plateau[i], QString());
-        fond(plateau[i], Couleur::clWindow);
+    for (const Case c : Case::toutes()) {
+        switch (c.nature()) {
+        case Case::Nature::boite:
+            plateau.montrer(c, false);
+            plateau.ecrire(c, QString());
+            plateau.fond(c, Couleur::clWindow);
+            break;
+        case Case::Nature::etiquette:
+            plateau.ecrire(c, QString());
+            plateau.encre(c, Couleur::clBlack);
+            break;
+        case Case::Nature::signe:
+            plateau.montrer(c, false);
+            break;
+        }
     }
-    for (int i = Plateau::premiereEtiquette; i <= Plateau::derniereEtiquette; ++i) {
-        ecrire(plateau[i], QString());
-        encre(plateau[i], Couleur::clBlack);
-    }
-    for (int i = Plateau::premierSigne; i <= Plateau::dernierSigne; ++i)
-        cacher(plateau[i]);
     plateau.montrerNiveaux(false);
     plateau.montrerEgalite(false);
     afficherScore(false);
-    for (QWidget *c : {plateau.arc1, plateau.arc2, plateau.arc3, plateau.oui, plateau.non})
-        cacher(c);
+    plateau.arc(ex.premiereColonne(), 0);
+    plateau.montrer(Element::oui, false);
+    plateau.montrer(Element::non, false);
     ex.aideutilisee = false;
     ex.ligne = 1;
     ex.erreurs = 0;
@@ -100,45 +115,36 @@ void Tuteur::tirer()
 
 void Tuteur::afficherNombres()
 {
-    quint8 n = 2;
-    for (quint32 seuil = 100; n < Plateau::nbColonnes && ex.dividende >= seuil; seuil *= base)
+    int n = chiffresMin;
+    for (quint32 seuil = centaine; n < Case::nbColonnes && ex.dividende >= seuil; seuil *= base)
         ++n;
-    ecrireDividende(n);
-    montrer(plateau[Plateau::diviseurUnites]);
-    ecrire(plateau[Plateau::diviseurUnites], decimal(ex.diviseur % base));
+    ex.nbchiffres = static_cast<quint8>(n);
+    for (int c = Case::nbColonnes; c >= ex.premiereColonne(); --c) {
+        plateau.montrer(Case::dividende(c), true);
+        ecrire(Case::dividende(c), ex.chiffreDividende(c));
+    }
+    plateau.montrer(Case::diviseurUnites(), true);
+    ecrire(Case::diviseurUnites(), ex.diviseur % base);
     if (ex.niveau > 1) {
-        montrer(plateau[Plateau::diviseurDizaines]);
-        ecrire(plateau[Plateau::diviseurDizaines], decimal(ex.diviseur / base));
+        plateau.montrer(Case::diviseurDizaines(), true);
+        ecrire(Case::diviseurDizaines(), ex.diviseur / base);
     }
 }
 
-void Tuteur::ecrireDividende(quint8 n)
+void Tuteur::afficherScore(bool montrer)
 {
-    quint32 reste = ex.dividende;
-    for (int k = 1; k <= n; ++k) {
-        montrer(plateau[6 - k]);
-        ecrire(plateau[6 - k], decimal(reste % base));
-        reste /= base;
-    }
-    ex.nbchiffres = n;
-}
-
-void Tuteur::afficherScore(bool montrerScore)
-{
-    ecrire(plateau.Label19, montrerScore ? Bulle::scoreErreurs(ex.erreurs) : QString());
-    ecrire(plateau.Label20, montrerScore ? Bulle::scoreAides(ex.aides) : QString());
+    plateau.ecrire(Element::scoreErreurs, montrer ? Bulle::scoreErreurs(ex.erreurs) : QString());
+    plateau.ecrire(Element::scoreAides, montrer ? Bulle::scoreAides(ex.aides) : QString());
 }
 
 // ---- First partial dividend ----
 
 void Tuteur::commencer()
 {
-    placerGauche(plateau.arc1, Plateau::gaucheBoite(6 - ex.nbchiffres) - Plateau::retraitArc);
-    montrer(plateau.arc1);
-    ex.partiel = chiffre(plateau[6 - ex.nbchiffres]);
-    bulle.dire(Message::assezGrand);
-    montrer(plateau.oui);
-    montrer(plateau.non);
+    ex.sousArc = 1;
+    plateau.arc(ex.premiereColonne(), ex.sousArc);
+    ex.partiel = ex.chiffreDividende(ex.premiereColonne());
+    dire(Message::assezGrand);
     ex.etape = Etape::partiel;
     ex.ligne = 1;
 }
@@ -148,7 +154,7 @@ void Tuteur::ouiClick()
     if (ex.etape != Etape::partiel)
         return;
     if (ex.diviseur > ex.partiel)
-        bulle.dire(Message::plusPetit);
+        dire(Message::plusPetit);
     else
         partielJuste();
 }
@@ -160,99 +166,65 @@ void Tuteur::nonClick()
     if (ex.diviseur > ex.partiel)
         allonger();
     else
-        bulle.dire(Message::plusGrand);
+        dire(Message::plusGrand);
 }
 
+// The divisor has at most two digits, so three under the arc always hold it.
 void Tuteur::allonger()
 {
-    if (visible(plateau.arc1)) {
-        cacher(plateau.arc1);
-        placerGauche(plateau.arc2, gauche(plateau.arc1));
-        montrer(plateau.arc2);
-        ex.partiel = base * ex.partiel + chiffre(plateau[7 - ex.nbchiffres]);
-    } else {
-        cacher(plateau.arc2);
-        placerGauche(plateau.arc3, gauche(plateau.arc1));
-        montrer(plateau.arc3);
-        ex.partiel = base * ex.partiel + chiffre(plateau[8 - ex.nbchiffres]);
-    }
-    bulle.dire(Message::assezGrand);
+    ++ex.sousArc;
+    plateau.arc(ex.premiereColonne(), ex.sousArc);
+    ex.partiel = base * ex.partiel + ex.chiffreDividende(ex.premiereColonne() + ex.sousArc - 1);
+    dire(Message::assezGrand);
 }
 
 void Tuteur::partielJuste()
 {
-    cacher(plateau.oui);
-    cacher(plateau.non);
+    plateau.montrer(Element::oui, false);
+    plateau.montrer(Element::non, false);
     ex.etape = Etape::quotient;
-    const int prisEnPlus = visible(plateau.arc1) ? 0 : visible(plateau.arc2) ? 1 : 2;
-    ex.restants = static_cast<quint8>(ex.nbchiffres - prisEnPlus);
+    ex.nbquotient = static_cast<quint8>(ex.nbchiffres - ex.sousArc + 1);
+    ex.restants = ex.nbquotient;
 
     // The digits under the arc go with the first quotient digit, then one more each.
-    pointer(6 - ex.restants, Plateau::premierQuotient);
-    for (int k = 2; k <= ex.restants; ++k)
-        pointer(k + 5 - ex.restants, 21 + k);
+    for (int rang = 1; rang <= ex.nbquotient; ++rang)
+        pointer(ex.colonneEnCours() + rang - 1, rang);
 
-    bulle.dire(Message::combienDeFois);
-    montrer(plateau.reponse);
-    focus(plateau.reponse);
-    montrer(plateau.valid);
-    montrer(plateau.hilfe);
+    dire(Message::combienDeFois);
+    plateau.montrer(Element::reponse, true);
+    plateau.focus(Element::reponse);
+    plateau.montrer(Element::valid, true);
+    plateau.montrer(Element::hilfe, true);
 }
 
-// Lights up the dividend up to `caseDividende` (just that box after the first)
-// with the quotient box that goes with it, for one pause.
-void Tuteur::pointer(int caseDividende, int caseQuotient)
+// Lights up the dividend up to `colonne` (just that column after the first digit)
+// with the quotient digit that goes with it, for one pause.
+void Tuteur::pointer(int colonne, int rang)
 {
-    const int premiere = caseQuotient == Plateau::premierQuotient ? 1 : caseDividende;
-    for (int i = premiere; i <= caseDividende; ++i)
-        fond(plateau[i], Couleur::clSkyBlue);
-    fond(plateau[caseQuotient], Couleur::clSkyBlue);
-    montrer(plateau[caseQuotient]);
+    const int premiere = rang == 1 ? 1 : colonne;
+    for (int c = premiere; c <= colonne; ++c)
+        plateau.fond(Case::dividende(c), Couleur::clSkyBlue);
+    plateau.fond(Case::quotient(rang), Couleur::clSkyBlue);
+    plateau.montrer(Case::quotient(rang), true);
     pause.attendre(dureePointage);
-    for (int i = premiere; i <= caseDividende; ++i)
-        fond(plateau[i], Couleur::clWindow);
-    fond(plateau[caseQuotient], Couleur::clWindow);
+    for (int c = premiere; c <= colonne; ++c)
+        plateau.fond(Case::dividende(c), Couleur::clWindow);
+    plateau.fond(Case::quotient(rang), Couleur::clWindow);
 }
 
 // ---- Digit cycle ----
 
-void Tuteur::validClick()
+void Tuteur::validClick(const Saisie &saisie)
 {
-    const QString reponse = texte(plateau.reponse);
     switch (ex.etape) {
     case Etape::quotient:
-        if (reponse == decimal(ex.quotientPartiel()))
-            quotientJuste();
-        else
-            bulle.dire(Message::nonQuotient);
-        break;
     case Etape::produit:
-        if (reponse == decimal(ex.produit()))
-            produitJuste();
-        else
-            bulle.dire(Message::nonProduit);
-        break;
     case Etape::reste:
-        if (reponse == decimal(ex.reste))
-            resteJuste();
-        else
-            bulle.dire(Message::nonReste);
+        verifierChiffre(saisie.reponse);
         break;
-    case Etape::egalite: {
-        const QString D = decimal(ex.diviseur), Q = decimal(ex.quotient()), R = decimal(ex.resteFinal());
-        const QString dv = texte(plateau.dv), qt = texte(plateau.qt);
-        if (texte(plateau.dd) != decimal(ex.dividende))
-            bulle.dire(Message::dividendeFaux);
-        else if (!((dv == D && qt == Q) || (qt == D && dv == Q)))
-            bulle.dire(Message::produitFaux);
-        else if (texte(plateau.rs) != R)
-            bulle.dire(Message::resteFaux);
-        else if (texte(plateau.rs2) != R || texte(plateau.dv2) != D)
-            bulle.dire(Message::inegaliteFausse);
-        else
-            egaliteJuste();
+    case Etape::egalite:
+        verifierEgalite(saisie);
         break;
-    }
     case Etape::aucune:
     case Etape::partiel:
     case Etape::abaissement:
@@ -260,110 +232,107 @@ void Tuteur::validClick()
     }
 }
 
-void Tuteur::marquer(QWidget *boite)
+void Tuteur::verifierChiffre(const QString &reponse)
 {
-    if (ex.aideencours)
-        fond(boite, Couleur::clRed);
+    if (ex.etape == Etape::quotient) {
+        if (reponse == decimal(ex.quotientPartiel()))
+            quotientJuste();
+        else
+            dire(Message::nonQuotient);
+    } else if (ex.etape == Etape::produit) {
+        if (reponse == decimal(ex.produit()))
+            produitJuste();
+        else
+            dire(Message::nonProduit);
+    } else if (reponse == decimal(ex.reste)) {
+        resteJuste();
+    } else {
+        dire(Message::nonReste);
+    }
+}
+
+// A digit written on the board; written by the help, it is red.
+void Tuteur::ecrire(Case c, quint32 chiffre)
+{
+    if (ex.aideencours) {
+        if (c.nature() == Case::Nature::etiquette)
+            plateau.encre(c, Couleur::clRed);
+        else
+            plateau.fond(c, Couleur::clRed);
+    }
+    plateau.ecrire(c, decimal(chiffre));
 }
 
 void Tuteur::quotientJuste()
 {
     ex.etape = Etape::produit;
-    int libre = Plateau::premierQuotient;
-    while (libre < Plateau::dernierQuotient && !texte(plateau[libre]).isEmpty())
-        ++libre;
-    marquer(plateau[libre]);
-    ecrire(plateau[libre], decimal(ex.quotientPartiel()));
-    bulle.dire(Message::combienFont);
-    focus(plateau.reponse);
+    ecrire(Case::quotient(ex.rangQuotient()), ex.quotientPartiel());
+    dire(Message::combienFont);
+    plateau.focus(Element::reponse);
 }
 
 void Tuteur::produitJuste()
 {
     ex.etape = Etape::reste;
     ex.reste = ex.partiel - ex.produit();
-    ecrireProduit(ex.restants, baseProduit.at(ex.ligne - 1));
-    bulle.dire(Message::queResteTIl);
-    focus(plateau.reponse);
+    ecrireNombre(ex.produit(), true);
+    plateau.montrer(Case::barre(ex.ligne), true);
+    plateau.montrer(Case::moins(ex.ligne), true);
+    dire(Message::queResteTIl);
+    plateau.focus(Element::reponse);
 }
 
-void Tuteur::ecrireProduit(int r, int b)
+void Tuteur::ecrireNombre(quint32 nombre, bool produit)
 {
-    quint16 p = static_cast<quint16>(ex.produit());
-    int i = 0;
+    int colonne = ex.colonneEnCours();
     do {
-        QWidget *cellule = plateau[decalageEtiquettes + b - r - i];
-        if (ex.aideencours)
-            encre(cellule, Couleur::clRed);
-        ecrire(cellule, decimal(p % base));
-        p /= base;
-        ++i;
-    } while (p != 0);
-    montrer(plateau[Plateau::barre(ex.ligne)]);
-    montrer(plateau[Plateau::moins(ex.ligne)]);
+        const Case c = produit ? Case::produit(ex.ligne, colonne) : Case::reste(ex.ligne, colonne);
+        ecrire(c, nombre % base);
+        if (!produit)
+            plateau.montrer(c, true);
+        nombre /= base;
+        --colonne;
+    } while (nombre != 0);
 }
 
 void Tuteur::resteJuste()
 {
     ex.etape = Etape::abaissement;
-    ecrireReste(ex.restants, baseReste.at(ex.ligne - 1));
+    ecrireNombre(ex.reste, false);
     if (ex.restants == 1) {
         demanderEgalite();
         return;
     }
     --ex.restants;
     ++ex.ligne;
-    cacher(plateau.reponse);
-    bulle.dire(Message::abaisser);
-    cacher(plateau.valid);
+    plateau.montrer(Element::reponse, false);
+    dire(Message::abaisser);
+    plateau.montrer(Element::valid, false);
 }
 
-void Tuteur::ecrireReste(int r, int b)
+void Tuteur::Edit2Click(int colonne)
 {
-    quint16 x = static_cast<quint16>(ex.reste);
-    int i = 0;
-    do {
-        QWidget *cellule = plateau[b - r - i];
-        marquer(cellule);
-        ecrire(cellule, decimal(x % base));
-        montrer(cellule);
-        x /= base;
-        ++i;
-    } while (x != 0);
+    if (ex.etape == Etape::abaissement)
+        abaisser(colonne);
 }
 
-int Tuteur::colonneAbaissee() const { return 6 - ex.restants; }
-
-void Tuteur::Edit2Click(QWidget *sender)
+// The digit brought down joins the remainder just written, in the row above the next product.
+void Tuteur::abaisser(int colonne)
 {
-    if (ex.etape != Etape::abaissement)
-        return;
-    for (int c = 2; c <= Plateau::nbColonnes; ++c)
-        if (sender == plateau[c])
-            abaisser(c);
-}
-
-void Tuteur::abaisser(int c)
-{
-    if (c != colonneAbaissee()) {
-        bulle.dire(Message::nonAbaisser);
+    if (colonne != ex.colonneEnCours()) {
+        dire(Message::nonAbaisser);
         return;
     }
-    QWidget *cible = plateau[baseAbaisse.at(ex.ligne - 2) - ex.restants];
-    marquer(cible);
-    montrer(cible);
-    ecrire(cible, texte(plateau[colonneAbaissee()]));
-    ex.partiel = chiffre(cible) + base * ex.reste;
-    apresAbaisser();
-}
-
-void Tuteur::apresAbaisser()
-{
+    const Case cible = Case::reste(ex.ligne - 1, colonne);
+    const quint32 chiffre = ex.chiffreDividende(colonne);
+    plateau.montrer(cible, true);
+    ecrire(cible, chiffre);
+    ex.partiel = chiffre + base * ex.reste;
     ex.etape = Etape::quotient;
-    bulle.dire(Message::combienDeFois);
-    montrer(plateau.valid);
-    montrer(plateau.reponse);
-    focus(plateau.reponse);
+    dire(Message::combienDeFois);
+    plateau.montrer(Element::valid, true);
+    plateau.montrer(Element::reponse, true);
+    plateau.focus(Element::reponse);
 }
 
 // ---- Final equality ----
@@ -371,16 +340,32 @@ void Tuteur::apresAbaisser()
 void Tuteur::demanderEgalite()
 {
     ex.etape = Etape::egalite;
-    bulle.dire(Message::egalite);
+    dire(Message::egalite);
     plateau.montrerEgalite(true);
-    cacher(plateau.reponse);
+    plateau.montrer(Element::reponse, false);
 }
 
-void Tuteur::egaliteJuste()
+// Checked in this order; the first wrong part is the one told.
+void Tuteur::verifierEgalite(const Saisie &s)
 {
-    cacher(plateau.valid);
-    cacher(plateau.hilfe);
-    bulle.dire(ex.aideutilisee ? Message::bienAvecAide : Message::bravo);
+    const QString D = decimal(ex.diviseur), Q = decimal(ex.quotient()), R = decimal(ex.resteFinal());
+    if (s.dd != decimal(ex.dividende))
+        dire(Message::dividendeFaux);
+    else if (!((s.dv == D && s.qt == Q) || (s.qt == D && s.dv == Q)))
+        dire(Message::produitFaux);
+    else if (s.rs != R)
+        dire(Message::resteFaux);
+    else if (s.rs2 != R || s.dv2 != D)
+        dire(Message::inegaliteFausse);
+    else
+        finir(ex.aideutilisee ? Message::bienAvecAide : Message::bravo);
+}
+
+void Tuteur::finir(Message code)
+{
+    plateau.montrer(Element::valid, false);
+    plateau.montrer(Element::hilfe, false);
+    dire(code);
     afficherScore(true);
     plateau.montrerNiveaux(true);
 }
@@ -397,27 +382,25 @@ void Tuteur::hilfeClick()
     case Etape::quotient: quotientJuste(); break;
     case Etape::produit: produitJuste(); break;
     case Etape::reste: resteJuste(); break;
-    case Etape::abaissement: abaisser(colonneAbaissee()); break;
-    case Etape::egalite: {
-        const QString D = decimal(ex.diviseur), R = decimal(ex.resteFinal());
-        const std::pair<QWidget *, QString> reponses[] = {
-            {plateau.dd, decimal(ex.dividende)}, {plateau.dv, D}, {plateau.qt, decimal(ex.quotient())},
-            {plateau.rs, R}, {plateau.dv2, D}, {plateau.rs2, R}};
-        for (const auto &[boite, valeur] : reponses) {
-            fond(boite, Couleur::clRed);
-            ecrire(boite, valeur);
-        }
-        cacher(plateau.hilfe);
-        cacher(plateau.valid);
-        bulle.dire(Message::voiciLaReponse);
-        afficherScore(true);
-        plateau.montrerNiveaux(true);
-        break;
-    }
+    case Etape::abaissement: abaisser(ex.colonneEnCours()); break;
+    case Etape::egalite: aideEgalite(); break;
     case Etape::aucune:
     case Etape::partiel:
         break;
     }
     ex.aideencours = false;
     ex.aideutilisee = true;
+}
+
+void Tuteur::aideEgalite()
+{
+    const QString D = decimal(ex.diviseur), R = decimal(ex.resteFinal());
+    const std::pair<Element, QString> reponses[] = {
+        {Element::dd, decimal(ex.dividende)}, {Element::dv, D}, {Element::qt, decimal(ex.quotient())},
+        {Element::rs, R}, {Element::dv2, D}, {Element::rs2, R}};
+    for (const auto &[boite, valeur] : reponses) {
+        plateau.fond(boite, Couleur::clRed);
+        plateau.ecrire(boite, valeur);
+    }
+    finir(Message::voiciLaReponse);
 }

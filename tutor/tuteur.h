@@ -2,16 +2,20 @@
 // The division tutor: runs one exercise at a time, step by step, on the board.
 // Each public handler is called by the window when its control is clicked and
 // runs to completion; the only wait is the pointing-out of the quotient's boxes.
+// It decides from the exercise state alone and writes to the board, never
+// reading it back.
 
-#include "messages/bulle.h"
+#include "messages/message.h"
 #include "tutor/exercice.h"
+
+#include <QString>
 
 #include <chrono>
 
 class Hasard;
 class Pause;
 class Plateau;
-class QWidget;
+struct Saisie;
 
 class Tuteur
 {
@@ -31,44 +35,47 @@ public:
     void nonClick();
 
     // Digit cycle and final equality.
-    void validClick();
-    void Edit2Click(QWidget *sender);
+    void validClick(const Saisie &saisie);
+    // A dividend digit clicked, by its column.
+    void Edit2Click(int colonne);
 
     void hilfeClick();
+
+    // Says `code` in the bubble, with what goes with it on the board and in the score.
+    void dire(Message code);
 
     static constexpr std::chrono::milliseconds dureePointage{1000};
 
 private:
-    void niveauChoisi();
-    void choisirNiveau(QWidget *bouton, quint8 niveau);
+    void choisirNiveau(quint8 niveau);
     void effacer();
     void tirer();
     void afficherNombres();
-    void ecrireDividende(quint8 n);
     void afficherScore(bool montrer);
 
     void commencer();
     void allonger();
     void partielJuste();
-    void pointer(int caseDividende, int caseQuotient);
+    void pointer(int colonne, int rang);
 
+    void verifierChiffre(const QString &reponse);
     void quotientJuste();
     void produitJuste();
     void resteJuste();
-    void ecrireProduit(int r, int b);
-    void ecrireReste(int r, int b);
-    void abaisser(int c);
-    void apresAbaisser();
+    void abaisser(int colonne);
 
     void demanderEgalite();
+    void verifierEgalite(const Saisie &saisie);
     void egaliteJuste();
+    void aideEgalite();
+    void finir(Message code);
 
-    void marquer(QWidget *boite);
-    int colonneAbaissee() const;
+    void ecrire(Case c, quint32 chiffre);
+    // Fills the cells of row `ligne` with `nombre`, its units digit in the current column.
+    void ecrireNombre(quint32 nombre, bool produit);
 
     Plateau &plateau;
     Hasard &hasard;
     Pause &pause;
     Exercice ex;
-    Bulle bulle;
 };

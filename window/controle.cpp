@@ -1,6 +1,5 @@
 #include "window/controle.h"
 
-#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
@@ -58,8 +57,8 @@ QColor rgb(Couleur couleur)
 void colorer(QWidget *c, QPalette::ColorRole role, Couleur couleur)
 {
     direLeRouge(c, couleur == Couleur::clRed);
-    // A palette set again, even unchanged, is a new one: the control is repainted and the
-    // style's cached drawings of it are lost. Clearing a board sets most colours it already has.
+    // A palette set again, even unchanged, is a new one and the control is repainted.
+    // Clearing a board sets most colours it already has.
     if (couleur == Couleur::clWindow) {
         // An empty palette inherits every role again, so the box follows the system theme.
         if (c->testAttribute(Qt::WA_SetPalette))
@@ -97,7 +96,6 @@ void montrer(QWidget *c, bool visible)
     else
         cacher(c);
 }
-void montrer(QWidget *c) { c->setVisible(true); }
 
 void cacher(QWidget *c)
 {
@@ -111,7 +109,6 @@ void cacher(QWidget *c)
         fenetre->setFocus(Qt::OtherFocusReason);
     c->setVisible(false);
 }
-bool visible(const QWidget *c) { return !c->isHidden(); }
 
 void ecrire(QWidget *c, const QString &texte)
 {
@@ -143,16 +140,5 @@ void fond(QWidget *c, Couleur couleur) { colorer(c, QPalette::Base, couleur); }
 void encre(QWidget *c, Couleur couleur) { colorer(c, QPalette::WindowText, couleur); }
 Couleur fond(const QWidget *c) { return lire(c, QPalette::Base, Couleur::clWindow); }
 Couleur encre(const QWidget *c) { return lire(c, QPalette::WindowText, Couleur::clBlack); }
-
-void placerGauche(QWidget *c, int gauche) { c->move(gauche, c->y()); }
-int gauche(const QWidget *c) { return c->x(); }
-
-void focus(QWidget *c) { c->setFocus(Qt::OtherFocusReason); }
-
-bool coche(const QWidget *c)
-{
-    auto *bouton = qobject_cast<const QAbstractButton *>(c);
-    return bouton && bouton->isChecked();
-}
 
 } // namespace controle

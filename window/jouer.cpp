@@ -1,6 +1,7 @@
 #include "window/jouer.h"
 
 #include "tutor/hasardhorloge.h"
+#include "tutor/saisie.h"
 #include "tutor/tuteur.h"
 #include "window/accessible.h"
 #include "window/attente.h"
@@ -38,6 +39,27 @@ constexpr int texteFenetre = 13, texteChiffre = 21, texteNiveau = 11, texteScore
 constexpr int largeurChiffre = 25, hauteurBoite = 37, hauteurEtiquette = 33;
 constexpr int gaucheEtiquette1 = 546;
 constexpr int gaucheDiviseur = 728;
+constexpr int hautDiviseur = 64, hautQuotient = 144;
+// The leading digit is never one to bring down: the first column takes no click.
+constexpr int premiereColonneAbaissable = 2;
+
+// Top edges of the board's rows: the dividend and remainder rows 1 to 4, product rows 1 to 4.
+constexpr int hautsBoites[] = {64, 144, 224, 304, 384};
+constexpr int hautsProduits[] = {104, 184, 264, 344};
+
+// The minus sign and the bar of each product row.
+struct Signe
+{
+    int gaucheMoins, hautMoins;
+    int largeurBarre, traits;
+};
+constexpr int largeurMoins = 9, hauteurSigne = 29, decalageBarre = 11, descenteBarre = 7;
+constexpr Signe signes[] = {
+    {530, 108, 156, 12},
+    {530, 188, 156, 12},
+    {562, 268, 130, 10},
+    {594, 348, 91, 7},
+};
 
 // Paints its whole rectangle, the window colour first, so Qt repaints only the control when
 // it changes, not the bubble, text or picture under it. Boxes fill their rounded corners with
@@ -48,10 +70,10 @@ void opaque(QWidget *c)
     c->setAutoFillBackground(true);
 }
 
-QLabel *etiquette(QWidget *parent, const char *nom, const QRect &place, const QString &texte, const QFont &font)
+QLabel *etiquette(QWidget *parent, const QString &nom, const QRect &place, const QString &texte, const QFont &font)
 {
     auto *l = new QLabel(texte, parent);
-    l->setObjectName(QLatin1StringView(nom));
+    l->setObjectName(nom);
     l->setGeometry(place);
     l->setFont(font);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -71,10 +93,21 @@ QLineEdit *boite(QWidget *parent, const QString &nom, const QRect &place, const 
     return e;
 }
 
-QPushButton *bouton(QWidget *parent, const char *nom, const QRect &place, const QString &texte)
+// A digit box of the board: no one types in it, and it is never a tab stop, so that a
+// click on it does not pull the focus out of the answer box.
+QLineEdit *boiteChiffre(QWidget *parent, Case c, const QRect &place, const QString &nomAccessible)
+{
+    QLineEdit *e = boite(parent, c.nom(), place, police(texteChiffre));
+    e->setAccessibleName(nomAccessible);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    return e;
+}
+
+QPushButton *bouton(QWidget *parent, const QString &nom, const QRect &place, const QString &texte)
 {
     auto *b = new Bouton(texte, parent);
-    b->setObjectName(QLatin1StringView(nom));
+    b->setObjectName(nom);
     b->setGeometry(place);
     b->setFont(police(texteFenetre));
     // Outside dialogs Qt clicks a focused button on Space only; Enter must work too.
@@ -82,11 +115,11 @@ QPushButton *bouton(QWidget *parent, const char *nom, const QRect &place, const 
     return b;
 }
 
-QRadioButton *niveau(QWidget *parent, CadreNiveaux *cadre, const char *nom, const QRect &place,
+QRadioButton *niveau(QWidget *parent, CadreNiveaux *cadre, const QString &nom, const QRect &place,
                      const QString &texte, const QString &aide)
 {
     auto *r = new ChoixNiveau(texte, cadre, parent);
-    r->setObjectName(QLatin1StringView(nom));
+    r->setObjectName(nom);
     r->setGeometry(place);
     r->setFont(police(texteNiveau));
     r->setToolTip(aide);
@@ -96,38 +129,10 @@ QRadioButton *niveau(QWidget *parent, CadreNiveaux *cadre, const char *nom, cons
     return r;
 }
 
-// Rows of the board: first cell index, first column, number of cells and top edge.
-struct Rangee
+QRect placeChiffre(int colonne, int haut, int hauteur)
 {
-    int premierIndice;
-    int premierNumero; // EditN / LabelN of the first cell
-    int premiereColonne;
-    int nombre;
-    int haut;
-};
-
-constexpr Rangee rangeesBoites[] = {
-    {1, 1, 1, 5, 64}, {6, 6, 1, 5, 144}, {11, 11, 2, 4, 224}, {15, 15, 3, 3, 304}, {18, 18, 4, 2, 384},
-};
-constexpr Rangee rangeesProduits[] = {
-    {27, 2, 1, 5, 104}, {32, 7, 1, 5, 184}, {37, 12, 2, 4, 264}, {41, 16, 3, 3, 344},
-};
-
-struct Signe
-{
-    int numeroMoins, gaucheMoins, hautMoins;
-    int numeroBarre, largeurBarre, traits;
-};
-constexpr int largeurMoins = 9, hauteurSigne = 29, decalageBarre = 11, descenteBarre = 7;
-constexpr Signe signes[] = {
-    {21, 530, 108, 26, 156, 12},
-    {22, 530, 188, 27, 156, 12},
-    {23, 562, 268, 28, 130, 10},
-    {24, 594, 348, 29, 91, 7},
-};
-
-QString nomLabel(int n) { return u"Label"_s + QString::number(n); }
-QString nomEdit(int n) { return u"Edit"_s + QString::number(n); }
+    return QRect(PlateauFenetre::gaucheBoite(colonne), haut, largeurChiffre, hauteur);
+}
 
 // Where a board cell stands, as a screen reader says it: "reste, ligne 1, colonne 5".
 QString place(const QString &quoi, int ligne, int colonne)
@@ -142,7 +147,37 @@ QString place(const QString &quoi, int ligne, int colonne)
 
 } // namespace
 
+// The controls are created in the order they are stacked: pictures and labels
+// under every box and button.
 Tfm::Tfm(Hasard *hasardInjecte, Pause *pauseInjectee) : hasard(hasardInjecte), pause(pauseInjectee)
+{
+    preparerApplication();
+    preparerFenetre();
+    QWidget *client = creerClient();
+    creerBulle(client);
+    creerProduits(client, 1, 3);
+    creerArcs(client);
+    creerProduits(client, 4, 4);
+    creerSignes(client);
+    creerOuiNon(client);
+    creerScore(client);
+    creerReponse(client);
+    creerBoites(client);
+    creerDiviseurEtQuotient(client);
+    creerNiveaux(client);
+    creerBoutons(client);
+    creerEgalite(client);
+    ordreTabulation();
+    setWidget(client);
+    clics = new Clics(this);
+    FormCreate();
+    relier();
+    Button1->setFocus(Qt::OtherFocusReason);
+}
+
+Tfm::~Tfm() = default;
+
+void Tfm::preparerApplication()
 {
     QFont::insertSubstitution(u"Comic Sans MS"_s, u"Comic Neue"_s);
     // Liberation Sans has the advance widths the equality signs were laid out for.
@@ -155,7 +190,10 @@ Tfm::Tfm(Hasard *hasardInjecte, Pause *pauseInjectee) : hasard(hasardInjecte), p
         QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont), classe);
     if (!qobject_cast<Style *>(QApplication::style()))
         QApplication::setStyle(new Style);
+}
 
+void Tfm::preparerFenetre()
+{
     setObjectName(u"fm"_s);
     setWindowTitle(u"KORALUME"_s);
     setWindowIcon(Icone::charger(u"icone"_s));
@@ -166,18 +204,25 @@ Tfm::Tfm(Hasard *hasardInjecte, Pause *pauseInjectee) : hasard(hasardInjecte), p
     setWidgetResizable(true);
     move(193, 118);
     resize(746, 529);
+}
 
+QWidget *Tfm::creerClient()
+{
     auto *client = new QWidget;
     client->setObjectName(u"client"_s);
     client->setMinimumSize(largeurDessin, hauteurDessin);
     client->setAutoFillBackground(true);
     client->setBackgroundRole(QPalette::Window);
     client->setFont(police(texteFenetre));
+    return client;
+}
 
-    // Pictures and labels first, in the order they are stacked, under every box and button.
+// The owl and its bubble, and the picture of the division frame.
+void Tfm::creerBulle(QWidget *client)
+{
     Image1 = new Image(u":/image1.png"_s, QRect(24, 32, 457, 281), client);
     Image1->setObjectName(u"Image1"_s);
-    Label1 = etiquette(client, "Label1", QRect(56, 64, 329, 113),
+    Label1 = etiquette(client, u"Label1"_s, QRect(56, 64, 329, 113),
                        u"Bonjour ! Pour t'entraîner à faire des divisions euclidiennes, choisis un niveau de difficulté."_s,
                        police(texteFenetre));
     Label1->setWordWrap(true);
@@ -187,137 +232,150 @@ Tfm::Tfm(Hasard *hasardInjecte, Pause *pauseInjectee) : hasard(hasardInjecte), p
     Accessible::doter(Label1, false);
     Image2 = new Image(u":/image2.png"_s, QRect(712, 64, 169, 441), client);
     Image2->setObjectName(u"Image2"_s);
+}
 
-    auto etiquettesProduit = [&](const Rangee &r, int ligne) {
-        for (int k = 0; k < r.nombre; ++k) {
-            const int colonne = r.premiereColonne + k;
-            QLabel *l = etiquette(client, "", QRect(gaucheEtiquette1 + Plateau::pasColonne * (colonne - 1), r.haut,
-                                                    largeurChiffre, hauteurEtiquette),
+void Tfm::creerProduits(QWidget *client, int premiereLigne, int derniereLigne)
+{
+    for (int ligne = premiereLigne; ligne <= derniereLigne; ++ligne) {
+        for (int colonne = Case::premiereColonneProduit(ligne); colonne <= Case::nbColonnes; ++colonne) {
+            const Case c = Case::produit(ligne, colonne);
+            QLabel *l = etiquette(client, c.nom(),
+                                  QRect(gaucheEtiquette1 + PlateauFenetre::pasColonne * (colonne - 1),
+                                        hautsProduits[ligne - 1], largeurChiffre, hauteurEtiquette),
                                   QString(), police(texteChiffre));
-            l->setObjectName(nomLabel(r.premierNumero + k));
             QPalette p = l->palette();
             p.setColor(QPalette::WindowText, Qt::black);
             l->setPalette(p);
             l->setAccessibleDescription(place(u"produit"_s, ligne, colonne));
-            cellules.at(r.premierIndice + k - 1) = l;
+            board.placer(c, l);
         }
-    };
-    for (int i = 0; i < 3; ++i)
-        etiquettesProduit(rangeesProduits[i], i + 1);
+    }
+}
 
-    arc1 = new Image(u":/arc1.png"_s, QRect(536, 40, 41, 17), client);
-    arc2 = new Image(u":/arc2.png"_s, QRect(536, 40, 73, 17), client);
-    arc3 = new Image(u":/arc3.png"_s, QRect(536, 40, 105, 17), client);
-    arc1->setObjectName(u"arc1"_s);
-    arc2->setObjectName(u"arc2"_s);
-    arc3->setObjectName(u"arc3"_s);
-    for (Image *arc : {arc1, arc2, arc3})
+void Tfm::creerArcs(QWidget *client)
+{
+    const QRect places[] = {QRect(536, 40, 41, 17), QRect(536, 40, 73, 17), QRect(536, 40, 105, 17)};
+    for (int chiffres = 1; chiffres <= PlateauFenetre::nbArcs; ++chiffres) {
+        const QString nom = u"arc"_s + QString::number(chiffres);
+        auto *arc = new Image(u":/"_s + nom + u".png"_s, places[chiffres - 1], client);
+        arc->setObjectName(nom);
         arc->hide();
+        board.placerArc(chiffres, arc);
+    }
+}
 
-    etiquettesProduit(rangeesProduits[3], 4);
-
-    egal = etiquette(client, "egal", QRect(120, 144, 11, 24), u"="_s, police(texteSigne, u"MS Sans Serif"_s));
-    fois = etiquette(client, "fois", QRect(200, 144, 10, 24), u"x"_s, police(texteSigne, u"MS Sans Serif"_s));
-    plus = etiquette(client, "plus", QRect(280, 144, 11, 24), u"+"_s, police(texteSigne, u"MS Sans Serif"_s));
+// The signs of the equality, then the minus signs and bars of the product rows.
+void Tfm::creerSignes(QWidget *client)
+{
+    const QFont signe = police(texteSigne, u"MS Sans Serif"_s);
+    egal = etiquette(client, u"egal"_s, QRect(120, 144, 11, 24), u"="_s, signe);
+    fois = etiquette(client, u"fois"_s, QRect(200, 144, 10, 24), u"x"_s, signe);
+    plus = etiquette(client, u"plus"_s, QRect(280, 144, 11, 24), u"+"_s, signe);
     for (QLabel *l : {egal, fois, plus})
         l->setAccessibleDescription(u"égalité"_s);
 
-    for (std::size_t r = 0; r < std::size(signes); ++r) {
-        const Signe &s = signes[r];
-        QLabel *moins = etiquette(client, "", QRect(s.gaucheMoins, s.hautMoins, largeurMoins, hauteurSigne), u"-"_s,
+    for (int ligne = 1; ligne <= Case::nbLignes; ++ligne) {
+        const Signe &s = signes[ligne - 1];
+        QLabel *moins = etiquette(client, Case::moins(ligne).nom(),
+                                  QRect(s.gaucheMoins, s.hautMoins, largeurMoins, hauteurSigne), u"-"_s,
                                   police(texteChiffre));
-        moins->setObjectName(nomLabel(s.numeroMoins));
-        moins->setAccessibleDescription(place(u"signe moins"_s, int(r) + 1, 0));
+        moins->setAccessibleDescription(place(u"signe moins"_s, ligne, 0));
         moins->hide();
-        cellules.at(Plateau::moins(static_cast<int>(r) + 1) - 1) = moins;
+        board.placer(Case::moins(ligne), moins);
     }
-    for (std::size_t r = 0; r < std::size(signes); ++r) {
-        const Signe &s = signes[r];
-        QLabel *barre = etiquette(client, "",
+    for (int ligne = 1; ligne <= Case::nbLignes; ++ligne) {
+        const Signe &s = signes[ligne - 1];
+        QLabel *barre = etiquette(client, Case::barre(ligne).nom(),
                                   QRect(s.gaucheMoins + decalageBarre, s.hautMoins + descenteBarre, s.largeurBarre,
                                         hauteurSigne),
                                   QString(s.traits, u'_'), police(texteChiffre));
-        barre->setObjectName(nomLabel(s.numeroBarre));
-        barre->setAccessibleDescription(place(u"trait"_s, int(r) + 1, 0));
+        barre->setAccessibleDescription(place(u"trait"_s, ligne, 0));
         // The bars are see-through so the digits of their row show under them.
         barre->setAutoFillBackground(false);
         barre->hide();
-        cellules.at(Plateau::barre(static_cast<int>(r) + 1) - 1) = barre;
+        board.placer(Case::barre(ligne), barre);
     }
 
-    {
-        // Comic Neue draws "<" wider than the 8 pixels the sign has between its two boxes.
-        QFont f = police(texteInferieur);
-        f.setStretch(QFont::Condensed);
-        inf = etiquette(client, "inf", QRect(157, 181, 8, 29), u"<"_s, f);
-        inf->setAccessibleDescription(u"inégalité"_s);
-    }
-    oui = etiquette(client, "oui", QRect(152, 112, 18, 18), u"oui"_s, police(texteFenetre));
-    non = etiquette(client, "non", QRect(232, 112, 21, 18), u"non"_s, police(texteFenetre));
+    // Comic Neue draws "<" wider than the 8 pixels the sign has between its two boxes.
+    QFont inferieur = police(texteInferieur);
+    inferieur.setStretch(QFont::Condensed);
+    inf = etiquette(client, u"inf"_s, QRect(157, 181, 8, 29), u"<"_s, inferieur);
+    inf->setAccessibleDescription(u"inégalité"_s);
+}
+
+void Tfm::creerOuiNon(QWidget *client)
+{
+    oui = etiquette(client, u"oui"_s, QRect(152, 112, 18, 18), u"oui"_s, police(texteFenetre));
+    non = etiquette(client, u"non"_s, QRect(232, 112, 21, 18), u"non"_s, police(texteFenetre));
     for (QLabel *l : {egal, fois, plus, inf, oui, non})
         l->hide();
-    oui->setCursor(Qt::PointingHandCursor);
-    non->setCursor(Qt::PointingHandCursor);
-    oui->setAccessibleDescription(u"réponse à la question de la bulle"_s);
-    non->setAccessibleDescription(u"réponse à la question de la bulle"_s);
+    for (QLabel *l : {oui, non}) {
+        l->setCursor(Qt::PointingHandCursor);
+        l->setAccessibleDescription(u"réponse à la question de la bulle"_s);
+    }
+}
 
-    Label19 = etiquette(client, "Label19", QRect(560, 523, 0, 0), QString(), police(texteScore));
-    Label20 = etiquette(client, "Label20", QRect(560, 555, 0, 0), QString(), police(texteScore));
+void Tfm::creerScore(QWidget *client)
+{
+    Label19 = etiquette(client, u"Label19"_s, QRect(560, 523, 0, 0), QString(), police(texteScore));
+    Label20 = etiquette(client, u"Label20"_s, QRect(560, 555, 0, 0), QString(), police(texteScore));
     for (QLabel *l : {Label19, Label20}) {
         l->setAccessibleDescription(u"score"_s);
         l->setProperty("ajuste", true);
         l->adjustSize();
     }
+}
 
-    // Boxes and buttons.
+void Tfm::creerReponse(QWidget *client)
+{
     reponse = boite(client, u"reponse"_s, QRect(288, 184, 57, 26), police(texteFenetre));
     reponse->setAccessibleName(u"réponse"_s);
-    valid = bouton(client, "valid", QRect(136, 264, 65, 25), u"valider"_s);
+    valid = bouton(client, u"valid"_s, QRect(136, 264, 65, 25), u"valider"_s);
     valid->setToolTip(u"Clique ici pour valider tes réponses"_s);
     valid->setToolTipDuration(Style::dureeBulleAide);
     valid->hide();
+}
 
-    for (std::size_t ligne = 0; ligne < std::size(rangeesBoites); ++ligne) {
-        const Rangee &r = rangeesBoites[ligne];
-        for (int k = 0; k < r.nombre; ++k) {
-            QLineEdit *e = boite(client, nomEdit(r.premierNumero + k),
-                                 QRect(Plateau::gaucheBoite(r.premiereColonne + k), r.haut, largeurChiffre, hauteurBoite),
-                                 police(texteChiffre));
-            // The first row is the dividend, the others remainders with the digits brought down.
-            e->setAccessibleName(ligne == 0 ? place(u"dividende"_s, 0, r.premiereColonne + k)
-                                            : place(u"reste"_s, int(ligne), r.premiereColonne + k));
-            cellules.at(r.premierIndice + k - 1) = e;
+// The dividend, then the remainder rows with the digits brought down.
+void Tfm::creerBoites(QWidget *client)
+{
+    for (int colonne = 1; colonne <= Case::nbColonnes; ++colonne) {
+        QLineEdit *e = boiteChiffre(client, Case::dividende(colonne),
+                                    placeChiffre(colonne, hautsBoites[0], hauteurBoite),
+                                    place(u"dividende"_s, 0, colonne));
+        e->setCursor(Qt::PointingHandCursor);
+        board.placer(Case::dividende(colonne), e);
+    }
+    for (int ligne = 1; ligne <= Case::nbLignes; ++ligne) {
+        for (int colonne = Case::premiereColonneReste(ligne); colonne <= Case::nbColonnes; ++colonne) {
+            const Case c = Case::reste(ligne, colonne);
+            board.placer(c, boiteChiffre(client, c, placeChiffre(colonne, hautsBoites[ligne], hauteurBoite),
+                                         place(u"reste"_s, ligne, colonne)));
         }
     }
-    for (int k = 0; k < 2; ++k) {
-        QLineEdit *e = boite(client, nomEdit(22 + k),
-                             QRect(gaucheDiviseur + Plateau::pasColonne * k, 64, largeurChiffre, hauteurBoite),
-                             police(texteChiffre));
-        e->setAccessibleName(k == 0 ? u"diviseur, dizaines"_s : u"diviseur, unités"_s);
-        cellules.at(Plateau::diviseurDizaines + k - 1) = e;
-    }
-    for (int k = 0; k < Plateau::dernierQuotient - Plateau::premierQuotient + 1; ++k) {
-        QLineEdit *e = boite(client, nomEdit(24 + k),
-                             QRect(gaucheDiviseur + Plateau::pasColonne * k, 144, largeurChiffre, hauteurBoite),
-                             police(texteChiffre));
-        e->setAccessibleName(u"quotient, chiffre "_s + QString::number(k + 1));
-        cellules.at(Plateau::premierQuotient + k - 1) = e;
-    }
-    for (int i = Plateau::premiereBoite; i <= Plateau::derniereBoite; ++i) {
-        auto *e = static_cast<QLineEdit *>(cellules.at(i - 1));
-        e->setReadOnly(true);
-        // Never a tab stop, and a click must not pull the focus out of the answer box.
-        e->setFocusPolicy(Qt::NoFocus);
-    }
-    for (int c = 1; c <= Plateau::nbColonnes; ++c)
-        cellules.at(c - 1)->setCursor(Qt::PointingHandCursor);
+}
 
-    demarrer = bouton(client, "demarrer", QRect(272, 376, 121, 33), u"Nouvelle division"_s);
-    {
-        QPalette p = demarrer->palette();
-        p.setColor(QPalette::ButtonText, Qt::black);
-        demarrer->setPalette(p);
-    }
+// Right of the division frame, in columns of their own.
+void Tfm::creerDiviseurEtQuotient(QWidget *client)
+{
+    const auto placeADroite = [](int rang, int haut) {
+        return QRect(gaucheDiviseur + PlateauFenetre::pasColonne * (rang - 1), haut, largeurChiffre, hauteurBoite);
+    };
+    board.placer(Case::diviseurDizaines(), boiteChiffre(client, Case::diviseurDizaines(), placeADroite(1, hautDiviseur),
+                                                        u"diviseur, dizaines"_s));
+    board.placer(Case::diviseurUnites(), boiteChiffre(client, Case::diviseurUnites(), placeADroite(2, hautDiviseur),
+                                                      u"diviseur, unités"_s));
+    for (int rang = 1; rang <= Case::nbQuotient; ++rang)
+        board.placer(Case::quotient(rang), boiteChiffre(client, Case::quotient(rang), placeADroite(rang, hautQuotient),
+                                                        u"quotient, chiffre "_s + QString::number(rang)));
+}
+
+void Tfm::creerNiveaux(QWidget *client)
+{
+    demarrer = bouton(client, u"demarrer"_s, QRect(272, 376, 121, 33), u"Nouvelle division"_s);
+    QPalette p = demarrer->palette();
+    p.setColor(QPalette::ButtonText, Qt::black);
+    demarrer->setPalette(p);
     demarrer->hide();
 
     auto *cadre = new CadreNiveaux(u"Choisis le niveau de difficulté..."_s, client);
@@ -325,19 +383,25 @@ Tfm::Tfm(Hasard *hasardInjecte, Pause *pauseInjectee) : hasard(hasardInjecte), p
     RadioGroup1->setObjectName(u"RadioGroup1"_s);
     RadioGroup1->setGeometry(32, 336, 177, 101);
     RadioGroup1->setFont(police(texteNiveau));
-    niv1 = niveau(client, cadre, "niv1", QRect(80, 356, 65, 25), u"niveau 1"_s,
+    niv1 = niveau(client, cadre, u"niv1"_s, QRect(80, 356, 65, 25), u"niveau 1"_s,
                   u"dividende de 21 à 999 et diviseur de 2 à 9"_s);
-    niv2 = niveau(client, cadre, "niv2", QRect(80, 380, 73, 25), u"niveau 2"_s,
+    niv2 = niveau(client, cadre, u"niv2"_s, QRect(80, 380, 73, 25), u"niveau 2"_s,
                   u"dividende de 100 à 9999 et diviseur de 10 à 15"_s);
-    niv3 = niveau(client, cadre, "niv3", QRect(80, 404, 65, 25), u"niveau 3"_s,
+    niv3 = niveau(client, cadre, u"niv3"_s, QRect(80, 404, 65, 25), u"niveau 3"_s,
                   u"dividende de 1000 à 99999 et diviseur de 17 à 99"_s);
+}
 
-    Button1 = bouton(client, "Button1", QRect(56, 576, 129, 33), u"Quitter"_s);
-    hilfe = bouton(client, "hilfe", QRect(272, 436, 121, 33), u"A l'aide !"_s);
+void Tfm::creerBoutons(QWidget *client)
+{
+    Button1 = bouton(client, u"Button1"_s, QRect(56, 576, 129, 33), u"Quitter"_s);
+    hilfe = bouton(client, u"hilfe"_s, QRect(272, 436, 121, 33), u"A l'aide !"_s);
     hilfe->setToolTip(u"Clique sur ce bouton si tu es bloqué"_s);
     hilfe->setToolTipDuration(Style::dureeBulleAide);
     hilfe->hide();
+}
 
+void Tfm::creerEgalite(QWidget *client)
+{
     dd = boite(client, u"dd"_s, QRect(56, 144, 57, 26), police(texteFenetre));
     dv = boite(client, u"dv"_s, QRect(136, 144, 57, 26), police(texteFenetre));
     qt = boite(client, u"qt"_s, QRect(216, 144, 57, 26), police(texteFenetre));
@@ -349,20 +413,16 @@ Tfm::Tfm(Hasard *hasardInjecte, Pause *pauseInjectee) : hasard(hasardInjecte), p
         {rs, u"égalité, reste"_s},     {rs2, u"inégalité, reste"_s}, {dv2, u"inégalité, diviseur"_s}};
     for (const auto &[boiteEgalite, nom] : nomsEgalite)
         boiteEgalite->setAccessibleName(nom);
+}
 
+void Tfm::ordreTabulation()
+{
     QWidget *ordre[] = {reponse, valid, demarrer, niv1, niv2, niv3, Button1, hilfe, dd, dv, qt, rs, rs2, dv2};
     for (std::size_t i = 1; i < std::size(ordre); ++i)
         setTabOrder(ordre[i - 1], ordre[i]);
-
-    setWidget(client);
-    clics = new Clics(this);
-    FormCreate();
-    relier();
-    Button1->setFocus(Qt::OtherFocusReason);
 }
 
-Tfm::~Tfm() = default;
-
+// The board's named controls and groups, then the tutor that writes on it.
 void Tfm::FormCreate()
 {
     if (!hasard) {
@@ -371,35 +431,16 @@ void Tfm::FormCreate()
     }
     if (!pause)
         pause = new Attente(this);
-    for (int i = 1; i <= Plateau::nbCases; ++i)
-        board.remplir(i, cellules.at(i - 1));
-
-    board.Label1 = Label1;
-    board.oui = oui;
-    board.non = non;
-    board.arc1 = arc1;
-    board.arc2 = arc2;
-    board.arc3 = arc3;
-    board.reponse = reponse;
-    board.valid = valid;
-    board.hilfe = hilfe;
-    board.demarrer = demarrer;
-    board.dd = dd;
-    board.dv = dv;
-    board.qt = qt;
-    board.rs = rs;
-    board.rs2 = rs2;
-    board.dv2 = dv2;
-    board.egal = egal;
-    board.fois = fois;
-    board.plus = plus;
-    board.inf = inf;
-    board.Label19 = Label19;
-    board.Label20 = Label20;
-    board.RadioGroup1 = RadioGroup1;
-    board.niv1 = niv1;
-    board.niv2 = niv2;
-    board.niv3 = niv3;
+    const std::pair<Element, QWidget *> elements[] = {
+        {Element::bulle, Label1}, {Element::oui, oui},   {Element::non, non},
+        {Element::reponse, reponse}, {Element::valid, valid}, {Element::hilfe, hilfe},
+        {Element::demarrer, demarrer}, {Element::dd, dd}, {Element::dv, dv},
+        {Element::qt, qt},         {Element::rs, rs},       {Element::rs2, rs2},
+        {Element::dv2, dv2},       {Element::scoreErreurs, Label19}, {Element::scoreAides, Label20}};
+    for (const auto &[element, controle] : elements)
+        board.placer(element, controle);
+    board.signesEgalite = {egal, fois, plus, inf};
+    board.niveaux = {RadioGroup1, niv1, niv2, niv3, demarrer};
     tutor = std::make_unique<Tuteur>(board, *hasard, *pause);
 }
 
@@ -415,32 +456,49 @@ void Tfm::relier()
         });
     }
     // A screen reader's press reaches a hidden button too; only a shown one may act.
-    const std::pair<QPushButton *, void (Tuteur::*)()> boutons[] = {
-        {demarrer, &Tuteur::demarrerClick}, {valid, &Tuteur::validClick}, {hilfe, &Tuteur::hilfeClick}};
+    const std::pair<QPushButton *, void (Tfm::*)()> boutons[] = {
+        {demarrer, &Tfm::demarrerClick}, {valid, &Tfm::validClick}, {hilfe, &Tfm::hilfeClick}};
     for (const auto &[bouton, handler] : boutons) {
         connect(bouton, &QPushButton::clicked, this, [this, bouton = bouton, handler = handler] {
             if (!bouton->isHidden())
-                (tutor.get()->*handler)();
+                (this->*handler)();
         });
     }
     connect(Button1, &QPushButton::clicked, this, &Tfm::Button1Click);
 
     // What takes a click also takes a screen reader's press, which clicks it.
     std::vector<QWidget *> cliquables{oui, non};
-    for (int c = 2; c <= Plateau::nbColonnes; ++c)
-        cliquables.push_back(board[c]);
+    for (int colonne = premiereColonneAbaissable; colonne <= Case::nbColonnes; ++colonne)
+        cliquables.push_back(board.cellule(Case::dividende(colonne)));
     for (QWidget *c : cliquables) {
         clics->suivre(c);
         Accessible::doter(c, true);
     }
-    connect(clics, &Clics::clique, this, [this](QWidget *controle) {
-        if (controle == oui)
-            tutor->ouiClick();
-        else if (controle == non)
-            tutor->nonClick();
-        else
-            tutor->Edit2Click(controle);
-    });
+    connect(clics, &Clics::clique, this, &Tfm::cliqueSur);
+}
+
+void Tfm::demarrerClick() { tutor->demarrerClick(); }
+void Tfm::hilfeClick() { tutor->hilfeClick(); }
+
+// The tutor gets the texts typed; it never reads a box itself.
+void Tfm::validClick()
+{
+    tutor->validClick({reponse->text(), dd->text(), dv->text(), qt->text(), rs->text(), rs2->text(), dv2->text()});
+}
+
+void Tfm::cliqueSur(QWidget *controle)
+{
+    if (controle == oui) {
+        tutor->ouiClick();
+        return;
+    }
+    if (controle == non) {
+        tutor->nonClick();
+        return;
+    }
+    for (int colonne = premiereColonneAbaissable; colonne <= Case::nbColonnes; ++colonne)
+        if (controle == board.cellule(Case::dividende(colonne)))
+            tutor->Edit2Click(colonne);
 }
 
 void Tfm::Button1Click() { close(); }

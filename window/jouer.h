@@ -1,25 +1,31 @@
 #pragma once
 // KORALUME's one window.
 //
-//   Tfm (this file)        owns every control, lays them out at fixed pixels,
-//                          and wires each control's event to a tutor handler.
-//   Plateau                the board as the tutor sees it: the 51-cell table
-//                          `cases`, the named controls, the display groups.
-//   Tuteur                 the exercise state and the step machine.
-//   Bulle                  the owl's texts.
+//   Tfm (this file)    owns every control, lays them out at fixed pixels, and
+//                      hands each click to a tutor handler with what it needs:
+//                      the level, the column clicked, the texts typed.
+//   PlateauFenetre     the board the tutor writes on, shown by these widgets.
+//   Tuteur             the exercise state and the step machine.
+//   Bulle              the owl's texts.
 //
-// One click, e.g. on "valider": QPushButton::clicked -> Tuteur::validClick,
-// which compares `reponse` with the expected text and, through Plateau and
-// the control operations, writes the answer on the board and asks, via
-// Bulle::dire, the next question in `Label1`.
+// Names kept from the original layout:
+//   Tfm          the window class ("form" fm)
+//   FormCreate   the start-up step that wires the board and the tutor
+//   Label1       the owl's speech bubble
+//   Label19/20   the two score lines, errors then help requests
+//   Button1      "Quitter"
+//   RadioGroup1  the frame of the three levels niv1, niv2, niv3
+//   hilfe        "A l'aide !"
+//   Edit2Click   a click on a dividend digit, columns 2 to 5
+//   EditN/LabelN the board's numbered cells (see tutor/case.h)
+//   clWindow...  the colours (see tutor/couleur.h)
 
-#include "window/plateau.h"
+#include "window/plateaufenetre.h"
 
 #include <QScrollArea>
 
 #include <memory>
 
-class Attente;
 class Clics;
 class Hasard;
 class Image;
@@ -40,31 +46,47 @@ public:
     ~Tfm() override;
 
     Tuteur &tuteur() { return *tutor; }
-    const Plateau &plateau() const { return board; }
+    const PlateauFenetre &plateau() const { return board; }
 
     // Client-area size the layout needs; a smaller window scrolls.
     static constexpr int largeurDessin = 881, hauteurDessin = 609;
 
-    // Controls, under the names the board and the tests use.
-    Image *Image1, *Image2, *arc1, *arc2, *arc3;
+private:
+    static void preparerApplication();
+    void preparerFenetre();
+    QWidget *creerClient();
+    void creerBulle(QWidget *client);
+    void creerProduits(QWidget *client, int premiereLigne, int derniereLigne);
+    void creerArcs(QWidget *client);
+    void creerSignes(QWidget *client);
+    void creerOuiNon(QWidget *client);
+    void creerScore(QWidget *client);
+    void creerReponse(QWidget *client);
+    void creerBoites(QWidget *client);
+    void creerDiviseurEtQuotient(QWidget *client);
+    void creerNiveaux(QWidget *client);
+    void creerBoutons(QWidget *client);
+    void creerEgalite(QWidget *client);
+    void ordreTabulation();
+    void FormCreate();
+    void relier();
+    void demarrerClick();
+    void validClick();
+    void hilfeClick();
+    void cliqueSur(QWidget *controle);
+    void Button1Click();
+
+    Image *Image1, *Image2;
     QLabel *Label1, *egal, *fois, *plus, *inf, *oui, *non, *Label19, *Label20;
     QLineEdit *reponse, *dd, *dv, *qt, *rs, *rs2, *dv2;
     QPushButton *valid, *demarrer, *Button1, *hilfe;
     QGroupBox *RadioGroup1;
     QRadioButton *niv1, *niv2, *niv3;
 
-private:
-    void FormCreate();
-    void Button1Click();
-    void creerPlateau(QWidget *client);
-    void relier();
-
-    Plateau board;
+    PlateauFenetre board;
     std::unique_ptr<Hasard> hasardPropre;
     Hasard *hasard;
     Pause *pause;
     Clics *clics;
     std::unique_ptr<Tuteur> tutor;
-    // Board controls by table index, filled into `cases` by FormCreate.
-    std::array<QWidget *, Plateau::nbCases> cellules{};
 };

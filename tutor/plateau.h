@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The KORALUME developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The board as the tutor writes on it: cells named by what they hold, the named
+// controls, and the two display groups. The window implements it with its
+// widgets; the tutor never reads anything back from it.
+
+#include "tutor/case.h"
+#include "tutor/couleur.h"
+#include "tutor/element.h"
+
+#include <QString>
+
+class Plateau
+{
+public:
+    virtual ~Plateau() = default;
+
+    virtual void montrer(Case c, bool montre) = 0;
+    virtual void ecrire(Case c, const QString &texte) = 0;
+    virtual void fond(Case c, Couleur couleur) = 0;  // a box's background
+    virtual void encre(Case c, Couleur couleur) = 0; // a label's text
+
+    virtual void montrer(Element e, bool montre) = 0;
+    virtual void ecrire(Element e, const QString &texte) = 0;
+    virtual void fond(Element e, Couleur couleur) = 0;
+    // Called only while the control is shown.
+    virtual void focus(Element e) = 0;
+
+    // The arc over the `chiffres` dividend digits from `colonne` on; no arc for 0 digits.
+    virtual void arc(int colonne, int chiffres) = 0;
+
+    // The equality panel; shown, its boxes are emptied and the first takes the focus.
+    virtual void montrerEgalite(bool montre) = 0;
+    // The level group with "Nouvelle division".
+    virtual void montrerNiveaux(bool montre) = 0;
+};

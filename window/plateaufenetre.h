@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The KORALUME developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The board the tutor writes on, shown by the window's widgets: the cell table
+// `cases`, the named controls, the arcs and the two display groups. The window
+// fills it in once as it creates its controls; pixels are known here alone.
+
+#include "tutor/plateau.h"
+
+#include <array>
+#include <vector>
+
+class QWidget;
+
+class PlateauFenetre : public Plateau
+{
+public:
+    // Board geometry in window pixels: columns sit 32 pixels apart.
+    static constexpr int pasColonne = 32;
+    static constexpr int gaucheBoite1 = 544;
+    static constexpr int retraitArc = 8; // an arc starts this far left of its first digit box
+    static int gaucheBoite(int colonne) { return gaucheBoite1 + pasColonne * (colonne - 1); }
+    static constexpr int nbArcs = 3;     // over one, two or three digits
+
+    void placer(Case c, QWidget *controle);
+    void placer(Element e, QWidget *controle);
+    // The arc over `chiffres` digits, 1 to 3.
+    void placerArc(int chiffres, QWidget *arc);
+    // The signs shown with the equality's boxes, and the level group's controls.
+    std::vector<QWidget *> signesEgalite;
+    std::vector<QWidget *> niveaux;
+
+    QWidget *cellule(Case c) const;
+    QWidget *element(Element e) const;
+
+    void montrer(Case c, bool montre) override;
+    void ecrire(Case c, const QString &texte) override;
+    void fond(Case c, Couleur couleur) override;
+    void encre(Case c, Couleur couleur) override;
+
+    void montrer(Element e, bool montre) override;
+    void ecrire(Element e, const QString &texte) override;
+    void fond(Element e, Couleur couleur) override;
+    void focus(Element e) override;
+
+    void arc(int colonne, int chiffres) override;
+
+    void montrerEgalite(bool montre) override;
+    void montrerNiveaux(bool montre) override;
+
+private:
+    static constexpr int nbElements = static_cast<int>(Element::scoreAides) + 1;
+    std::array<QWidget *, Case::nombre> cases{};
+    std::array<QWidget *, nbElements> elements{};
+    std::array<QWidget *, nbArcs> arcs{};
+};
