@@ -5,9 +5,6 @@
 #include "tutor/tuteur.h"
 #include "window/accessible.h"
 #include "window/attente.h"
-#include "window/bouton.h"
-#include "window/cadreniveaux.h"
-#include "window/choixniveau.h"
 #include "window/clics.h"
 #include "window/icone.h"
 #include "window/image.h"
@@ -62,8 +59,8 @@ constexpr Signe signes[] = {
 };
 
 // Paints its whole rectangle, the window colour first, so Qt repaints only the control when
-// it changes, not the bubble, text or picture under it. Boxes fill their rounded corners with
-// the colour they always stand on: they look the same. (Buttons draw their whole picture.)
+// it changes, not the bubble, text or picture under it. Boxes and buttons fill their rounded
+// corners with the colour they always stand on: they look the same.
 void opaque(QWidget *c)
 {
     c->setBackgroundRole(QPalette::Window);
@@ -106,19 +103,21 @@ QLineEdit *boiteChiffre(QWidget *parent, Case c, const QRect &place, const QStri
 
 QPushButton *bouton(QWidget *parent, const QString &nom, const QRect &place, const QString &texte)
 {
-    auto *b = new Bouton(texte, parent);
+    auto *b = new QPushButton(texte, parent);
     b->setObjectName(nom);
     b->setGeometry(place);
     b->setFont(police(texteFenetre));
+    opaque(b);
     // Outside dialogs Qt clicks a focused button on Space only; Enter must work too.
     b->setAutoDefault(true);
     return b;
 }
 
-QRadioButton *niveau(QWidget *parent, CadreNiveaux *cadre, const QString &nom, const QRect &place,
-                     const QString &texte, const QString &aide)
+// A level button stands on the group's frame, drawn under it.
+QRadioButton *niveau(QWidget *parent, const QString &nom, const QRect &place, const QString &texte,
+                     const QString &aide)
 {
-    auto *r = new ChoixNiveau(texte, cadre, parent);
+    auto *r = new QRadioButton(texte, parent);
     r->setObjectName(nom);
     r->setGeometry(place);
     r->setFont(police(texteNiveau));
@@ -378,16 +377,15 @@ void Tfm::creerNiveaux(QWidget *client)
     demarrer->setPalette(p);
     demarrer->hide();
 
-    auto *cadre = new CadreNiveaux(u"Choisis le niveau de difficulté..."_s, client);
-    RadioGroup1 = cadre;
+    RadioGroup1 = new QGroupBox(u"Choisis le niveau de difficulté..."_s, client);
     RadioGroup1->setObjectName(u"RadioGroup1"_s);
     RadioGroup1->setGeometry(32, 336, 177, 101);
     RadioGroup1->setFont(police(texteNiveau));
-    niv1 = niveau(client, cadre, u"niv1"_s, QRect(80, 356, 65, 25), u"niveau 1"_s,
+    niv1 = niveau(client, u"niv1"_s, QRect(80, 356, 65, 25), u"niveau 1"_s,
                   u"dividende de 21 à 999 et diviseur de 2 à 9"_s);
-    niv2 = niveau(client, cadre, u"niv2"_s, QRect(80, 380, 73, 25), u"niveau 2"_s,
+    niv2 = niveau(client, u"niv2"_s, QRect(80, 380, 73, 25), u"niveau 2"_s,
                   u"dividende de 100 à 9999 et diviseur de 10 à 15"_s);
-    niv3 = niveau(client, cadre, u"niv3"_s, QRect(80, 404, 65, 25), u"niveau 3"_s,
+    niv3 = niveau(client, u"niv3"_s, QRect(80, 404, 65, 25), u"niveau 3"_s,
                   u"dividende de 1000 à 99999 et diviseur de 17 à 99"_s);
 }
 

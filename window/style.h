@@ -3,8 +3,7 @@
 #include <QProxyStyle>
 
 // Fusion everywhere, so the window looks the same on every desktop, with the
-// hint timing children need: shown after half a second over a control. The
-// frames of the window's boxes are drawn once per look and then copied.
+// hint timing children need: shown after half a second over a control.
 class Style : public QProxyStyle
 {
     Q_OBJECT
@@ -12,8 +11,6 @@ public:
     Style();
     int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
                   QStyleHintReturn *returnData = nullptr) const override;
-    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
-                       const QWidget *widget = nullptr) const override;
 
     static constexpr int delaiBulleAide = 500;   // ms before a hint shows
     static constexpr int dureeBulleAide = 2500;  // ms a hint stays
