@@ -1,5 +1,7 @@
 // The cost of each handler through the real window on Qt's offscreen platform:
-// one real click and the processEvents() that repaints after it, beside a
+// one real click and the processEvents() that repaints after it. The target is
+// what a child could notice: every click, handled and repainted, under 2 ms
+// (a 60 Hz frame is 16.7 ms). Beside each click, for information only, a
 // yardstick slot that changes 50 line edits' text and visibility in the same run.
 //
 // A click moves the exercise on, so each measurement plays the window up to its
@@ -7,9 +9,7 @@
 // repeats the whole slot N times. Each row keeps one window for all its runs, as
 // a child keeps the program open from one division to the next: between runs the
 // exercise under way is finished and another level chosen, then the row's steps
-// are played again. The first run is the window's first click of its kind, with
-// the style's drawings of it not yet cached; the median is what a click costs
-// from then on. scripts/bench runs it with -tickcounter, since one click is well
+// are played again. The median is what a click costs once the window is warm. scripts/bench runs it with -tickcounter, since one click is well
 // under a millisecond. Each click row follows a row "<click> | reference" that
 // plays its own window the same way and then times the yardstick instead: the two
 // are measured seconds apart, in the same state, so a change of load on a shared

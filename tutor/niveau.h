@@ -22,7 +22,8 @@ struct Niveau
             {100, 9900, 10, 6},    // 100 to 9999, 10 to 15
             {1000, 99000, 17, 83}, // 1000 to 99999, 17 to 99
         }};
-        Q_ASSERT(niveau >= 1 && niveau <= niveaux.size());
+        if (niveau < 1 || niveau > niveaux.size())
+            qFatal("no level %d", int(niveau));
         return niveaux.at(niveau - 1);
     }
     static constexpr quint8 nombre = 3;

@@ -66,7 +66,6 @@ private:
 
     void demanderEgalite();
     void verifierEgalite(const Saisie &saisie);
-    void egaliteJuste();
     void aideEgalite();
     void finir(Message code);
 
