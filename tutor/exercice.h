@@ -39,9 +39,10 @@ struct Exercice
     int rangQuotient() const { return nbquotient - restants + 1; }
     quint32 chiffreDividende(int colonne) const
     {
+        constexpr quint32 base = 10;
         quint32 n = dividende;
         for (int c = colonne; c < Case::nbColonnes; ++c)
-            n /= 10;
-        return n % 10;
+            n /= base;
+        return n % base;
     }
 };
