@@ -4,12 +4,14 @@
 #include "tutor/tuteur.h"
 #include "window/accessible.h"
 #include "window/attente.h"
+#include "window/barre.h"
 #include "window/bouton.h"
 #include "window/cadreniveaux.h"
 #include "window/choixniveau.h"
 #include "window/clics.h"
 #include "window/icone.h"
 #include "window/image.h"
+#include "window/moins.h"
 #include "window/style.h"
 
 #include <QApplication>
@@ -48,9 +50,9 @@ void opaque(QWidget *c)
     c->setAutoFillBackground(true);
 }
 
-QLabel *etiquette(QWidget *parent, const char *nom, const QRect &place, const QString &texte, const QFont &font)
+// Places a label made by the caller, of whatever class, like every other.
+QLabel *placer(QLabel *l, const char *nom, const QRect &place, const QFont &font)
 {
-    auto *l = new QLabel(texte, parent);
     l->setObjectName(QLatin1StringView(nom));
     l->setGeometry(place);
     l->setFont(font);
@@ -58,6 +60,11 @@ QLabel *etiquette(QWidget *parent, const char *nom, const QRect &place, const QS
     // Like every label but the bars.
     opaque(l);
     return l;
+}
+
+QLabel *etiquette(QWidget *parent, const char *nom, const QRect &place, const QString &texte, const QFont &font)
+{
+    return placer(new QLabel(texte, parent), nom, place, font);
 }
 
 QLineEdit *boite(QWidget *parent, const QString &nom, const QRect &place, const QFont &font)
@@ -224,8 +231,8 @@ Tfm::Tfm(Hasard *hasardInjecte, Pause *pauseInjectee) : hasard(hasardInjecte), p
 
     for (std::size_t r = 0; r < std::size(signes); ++r) {
         const Signe &s = signes[r];
-        QLabel *moins = etiquette(client, "", QRect(s.gaucheMoins, s.hautMoins, largeurMoins, hauteurSigne), u"-"_s,
-                                  police(texteChiffre));
+        QLabel *moins = placer(new Moins(u"-"_s, s.hautMoins - rangeesProduits[r].haut, client), "",
+                               QRect(s.gaucheMoins, s.hautMoins, largeurMoins, hauteurSigne), police(texteChiffre));
         moins->setObjectName(nomLabel(s.numeroMoins));
         moins->setAccessibleDescription(place(u"signe moins"_s, int(r) + 1, 0));
         moins->hide();
@@ -233,10 +240,10 @@ Tfm::Tfm(Hasard *hasardInjecte, Pause *pauseInjectee) : hasard(hasardInjecte), p
     }
     for (std::size_t r = 0; r < std::size(signes); ++r) {
         const Signe &s = signes[r];
-        QLabel *barre = etiquette(client, "",
-                                  QRect(s.gaucheMoins + decalageBarre, s.hautMoins + descenteBarre, s.largeurBarre,
-                                        hauteurSigne),
-                                  QString(s.traits, u'_'), police(texteChiffre));
+        QLabel *barre = placer(new Barre(QString(s.traits, u'_'), client), "",
+                               QRect(s.gaucheMoins + decalageBarre, s.hautMoins + descenteBarre, s.largeurBarre,
+                                     hauteurSigne),
+                               police(texteChiffre));
         barre->setObjectName(nomLabel(s.numeroBarre));
         barre->setAccessibleDescription(place(u"trait"_s, int(r) + 1, 0));
         // The bars are see-through so the digits of their row show under them.
