@@ -18,6 +18,8 @@ from gi.repository import GLib
 
 BULLE = "bulle de la chouette"
 DELAI = 20.0  # seconds a step may take on a loaded machine
+REPONSE = 0.4  # seconds a press may take to answer, half of what a screen reader waits
+PAUSE = 1.0  # seconds each quotient box is pointed out
 
 
 def echec(message):
@@ -102,7 +104,17 @@ class Fenetre:
         noms = [actions.getName(i) for i in range(actions.nActions)]
         if action not in noms:
             echec("%r n'a pas l'action %s (%s)" % (objet.name, action, noms))
-        actions.doAction(noms.index(action))
+        # A screen reader stops waiting after 0.8 s (libatspi's reply timeout): the program
+        # answers at once, whatever the step then does.
+        debut = time.monotonic()
+        try:
+            fait = actions.doAction(noms.index(action))
+        except Exception as erreur:
+            echec("%s sur %r sans réponse : %s" % (action, objet.name, erreur))
+        duree = time.monotonic() - debut
+        if not fait or duree > REPONSE:
+            echec("%s sur %r : %s en %.2f s" % (action, objet.name, fait, duree))
+        return debut
 
     def nombre(self, quoi, places):
         chiffres = ""
@@ -184,10 +196,16 @@ def scenario():
         f.appuyer(f.nomme("label", "non"))
         pris += 1
         dit(dividende[:pris] + question)
-    f.appuyer(f.nomme("label", "oui"))
+    # The right oui points out each quotient box for a real pause, after the press has answered.
+    appui = f.appuyer(f.nomme("label", "oui"))
     partiel = int(dividende[:pris])
     combien = "Dans %d, combien de fois peut-on mettre %d ?" % (partiel, diviseur)
     dit(combien)
+    pointes = len(dividende) - pris + 1
+    duree = time.monotonic() - appui
+    if duree < pointes * PAUSE * 0.9:
+        echec("%d pauses passées en %.2f s" % (pointes, duree))
+    print("oui : réponse immédiate, puis %d pauses en %.2f s" % (pointes, duree), flush=True)
 
     # The same message twice is heard twice.
     valider = f.nomme("push button", "valider")

@@ -187,7 +187,8 @@ void TestAccessible::appuis_data()
                                           << QStringList{u"oui"_s, u"non"_s, u"Edit5"_s};
 }
 
-// A screen reader's press on oui, non or a dividend digit does exactly what a click there does.
+// A screen reader's press on oui, non or a dividend digit does exactly what a click there does,
+// once the press has returned.
 void TestAccessible::appuis()
 {
     QFETCH(int, niveau);
@@ -218,7 +219,13 @@ void TestAccessible::appuis()
                 QAccessibleActionInterface *action = acces(b.w(nom))->actionInterface();
                 QVERIFY(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
                 QVERIFY(action->keyBindingsForAction(QAccessibleActionInterface::pressAction()).isEmpty());
+                // The press returns before the step runs, as a screen reader waits for its answer.
+                const QString avantAppui = b.bulle();
+                const std::size_t pauses = b.pause.durees.size();
                 action->doAction(QAccessibleActionInterface::pressAction());
+                QCOMPARE(b.bulle(), avantAppui);
+                QCOMPARE(b.pause.durees.size(), pauses);
+                QCoreApplication::processEvents();
             } else {
                 b.cliquer(nom);
             }

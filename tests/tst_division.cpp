@@ -18,8 +18,28 @@ private slots:
     void clicsHorsEtape();
     void relacheAilleurs_data();
     void relacheAilleurs();
+    void doublesClics_data();
+    void doublesClics();
     void focusCache();
 };
+
+namespace {
+
+// Counts the double clicks a control receives, to be sure a test makes the platform send one.
+class Espion : public QObject
+{
+public:
+    int doubles = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        doubles += e->type() == QEvent::MouseButtonDblClick;
+        return false;
+    }
+};
+
+} // namespace
 
 // 1987 divided by 12, checking the bubble and the cells written after each step.
 void TestDivision::exempleTravaille()
@@ -358,6 +378,64 @@ void TestDivision::relacheAilleurs()
     QCOMPARE(b.lirePlateauEntier(), avant);
     QVERIFY(b.montre(u"oui"_s) != abaissement);
     QVERIFY(b.montre(u"non"_s) != abaissement);
+}
+
+void TestDivision::doublesClics_data()
+{
+    QTest::addColumn<int>("niveau");
+    QTest::addColumn<quint32>("dividende");
+    QTest::addColumn<quint32>("diviseur");
+    QTest::addColumn<QStringList>("avant"); // clicks, or answers after "=", to reach the step
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<int>("rate");          // pixels left of the control the first press lands, 0 = on it
+    QTest::addColumn<QString>("bulle");
+    QTest::addColumn<quint32>("erreurs");
+    QTest::newRow("non") << 1 << 814u << 9u << QStringList() << u"non"_s << 0
+                         << u"Erreur ! 81 est plus grand que 9. Clique sur \"oui\"."_s << 1u;
+    // The first click on oui hides it, so the second press only finds it after a near miss.
+    QTest::newRow("oui, juste a cote puis dessus")
+        << 2 << 1987u << 12u << QStringList() << u"oui"_s << 2
+        << u"Erreur ! 1 est plus petit que 12. Clique sur \"non\"."_s << 1u;
+    QTest::newRow("chiffre du dividende a abaisser")
+        << 2 << 1987u << 12u << QStringList{u"non"_s, u"oui"_s, u"=1"_s, u"=12"_s, u"=7"_s} << u"Edit5"_s << 0
+        << u"Non, essaye à nouveau. Clique sur le chiffre à abaisser."_s << 2u;
+}
+
+// Two quick presses, the second of which the platform reports as a double click, are two clicks.
+void TestDivision::doublesClics()
+{
+    QFETCH(int, niveau);
+    QFETCH(quint32, dividende);
+    QFETCH(quint32, diviseur);
+    QFETCH(QStringList, avant);
+    QFETCH(QString, nom);
+    QFETCH(int, rate);
+    QFETCH(QString, bulle);
+    QFETCH(quint32, erreurs);
+    Banc b;
+    b.nouvelle(niveau, dividende, diviseur);
+    for (const QString &pas : avant) {
+        if (pas.startsWith(u'='))
+            b.repondre(pas.mid(1));
+        else
+            b.cliquer(pas);
+    }
+    QWidget *c = b.w(nom);
+    Espion espion;
+    c->installEventFilter(&espion);
+    QWindow *fenetre = b.fm.windowHandle();
+    const QPoint dessus = c->mapTo(&b.fm, QPoint(rate, c->height() / 2));
+    if (rate == 0) {
+        QTest::mouseDClick(fenetre, Qt::LeftButton, {}, dessus);
+    } else {
+        QTest::mouseClick(fenetre, Qt::LeftButton, {}, dessus - QPoint(2 * rate, 0));
+        // QTest spaces its clicks out so that they never make a double click; these two must.
+        QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+        QTest::mouseClick(fenetre, Qt::LeftButton, {}, dessus);
+    }
+    QCOMPARE(espion.doubles, 1);
+    QCOMPARE(b.bulle(), bulle);
+    QCOMPARE(b.etat().erreurs, erreurs);
 }
 
 // When the control holding the focus disappears, a habitual Enter or Space

@@ -77,14 +77,15 @@ void Accessible::doAction(const QString &action)
     // No mouse can click a control that is not on screen.
     if (!controle->isVisible() || !controle->isEnabled())
         return;
-    // A left click in its middle, delivered as the mouse's would be: whatever takes or drops
-    // the window's clicks (a pause, the click tracker) does the same with this one.
+    // A left click in its middle, queued as the mouse's would be: whatever takes or drops the
+    // window's clicks (a pause, the click tracker) does the same with this one. The screen reader
+    // gets its answer at once; the step, pauses included, runs afterwards from the event loop.
     const QPointF milieu = QRectF(controle->rect()).center();
     const QPointF ecran = controle->mapToGlobal(milieu);
-    QMouseEvent appui(QEvent::MouseButtonPress, milieu, ecran, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent relache(QEvent::MouseButtonRelease, milieu, ecran, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(controle, &appui);
-    QCoreApplication::sendEvent(controle, &relache);
+    QCoreApplication::postEvent(controle, new QMouseEvent(QEvent::MouseButtonPress, milieu, ecran, Qt::LeftButton,
+                                                          Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(controle, new QMouseEvent(QEvent::MouseButtonRelease, milieu, ecran, Qt::LeftButton,
+                                                          Qt::NoButton, Qt::NoModifier));
 }
 
 void Accessible::selection(int, int *debut, int *fin) const { *debut = *fin = 0; }

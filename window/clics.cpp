@@ -10,7 +10,8 @@ bool Clics::eventFilter(QObject *objet, QEvent *evenement)
     auto *controle = qobject_cast<QWidget *>(objet);
     if (!controle)
         return false;
-    if (evenement->type() == QEvent::MouseButtonPress) {
+    // The second of two quick presses comes as a double click: to a child it is one more click.
+    if (evenement->type() == QEvent::MouseButtonPress || evenement->type() == QEvent::MouseButtonDblClick) {
         auto *souris = static_cast<QMouseEvent *>(evenement);
         if (souris->button() == Qt::LeftButton) {
             presse = controle;

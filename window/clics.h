@@ -4,7 +4,8 @@
 
 class QWidget;
 
-// Gives labels and boxes a click: a left press and release on the same control.
+// Gives labels and boxes a click: a left press and release on the same control,
+// however soon after the one before.
 class Clics : public QObject
 {
     Q_OBJECT

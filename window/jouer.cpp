@@ -5,9 +5,11 @@
 #include "tutor/tuteur.h"
 #include "window/accessible.h"
 #include "window/attente.h"
+#include "window/barre.h"
 #include "window/clics.h"
 #include "window/icone.h"
 #include "window/image.h"
+#include "window/moins.h"
 #include "window/style.h"
 
 #include <QApplication>
@@ -67,9 +69,9 @@ void opaque(QWidget *c)
     c->setAutoFillBackground(true);
 }
 
-QLabel *etiquette(QWidget *parent, const QString &nom, const QRect &place, const QString &texte, const QFont &font)
+// Places a label made by the caller, of whatever class, like every other.
+QLabel *placer(QLabel *l, const QString &nom, const QRect &place, const QFont &font)
 {
-    auto *l = new QLabel(texte, parent);
     l->setObjectName(nom);
     l->setGeometry(place);
     l->setFont(font);
@@ -77,6 +79,11 @@ QLabel *etiquette(QWidget *parent, const QString &nom, const QRect &place, const
     // Like every label but the bars.
     opaque(l);
     return l;
+}
+
+QLabel *etiquette(QWidget *parent, const QString &nom, const QRect &place, const QString &texte, const QFont &font)
+{
+    return placer(new QLabel(texte, parent), nom, place, font);
 }
 
 QLineEdit *boite(QWidget *parent, const QString &nom, const QRect &place, const QFont &font)
@@ -275,19 +282,18 @@ void Tfm::creerSignes(QWidget *client)
 
     for (int ligne = 1; ligne <= Case::nbLignes; ++ligne) {
         const Signe &s = signes[ligne - 1];
-        QLabel *moins = etiquette(client, Case::moins(ligne).nom(),
-                                  QRect(s.gaucheMoins, s.hautMoins, largeurMoins, hauteurSigne), u"-"_s,
-                                  police(texteChiffre));
+        QLabel *moins = placer(new Moins(u"-"_s, s.hautMoins - hautsProduits[ligne - 1], client), Case::moins(ligne).nom(),
+                               QRect(s.gaucheMoins, s.hautMoins, largeurMoins, hauteurSigne), police(texteChiffre));
         moins->setAccessibleDescription(place(u"signe moins"_s, ligne, 0));
         moins->hide();
         board.placer(Case::moins(ligne), moins);
     }
     for (int ligne = 1; ligne <= Case::nbLignes; ++ligne) {
         const Signe &s = signes[ligne - 1];
-        QLabel *barre = etiquette(client, Case::barre(ligne).nom(),
-                                  QRect(s.gaucheMoins + decalageBarre, s.hautMoins + descenteBarre, s.largeurBarre,
-                                        hauteurSigne),
-                                  QString(s.traits, u'_'), police(texteChiffre));
+        QLabel *barre = placer(new Barre(QString(s.traits, u'_'), client), Case::barre(ligne).nom(),
+                               QRect(s.gaucheMoins + decalageBarre, s.hautMoins + descenteBarre, s.largeurBarre,
+                                     hauteurSigne),
+                               police(texteChiffre));
         barre->setAccessibleDescription(place(u"trait"_s, ligne, 0));
         // The bars are see-through so the digits of their row show under them.
         barre->setAutoFillBackground(false);
