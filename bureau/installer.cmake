@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The KORALUME developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts on a desktop system, and the Debian package CPack makes of it.
 include(GNUInstallDirs)
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The KORALUME developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` lays out, installed into a scratch root: the desktop entry and the
 # AppStream metainfo pass their validators, and the icon theme has each icon at its size.
 set -euo pipefail

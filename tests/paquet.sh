@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The KORALUME developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as a user gets it: built by CPack, installed with apt-get, the installed
 # program started under an X server of its own until its window shows, then the package removed.
 # Every package that came in with it goes too, so the machine is left as it was. Needs root.
