@@ -24,6 +24,10 @@ foreach(dessin nom IN ZIP_LISTS icones_dessins icones_noms)
     install(FILES ${PROJECT_SOURCE_DIR}/assets/${dessin}.svg DESTINATION ${theme}/scalable/apps RENAME ${nom}.svg)
 endforeach()
 
+# The manual page, in English and in French.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/koralume.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/koralume.fr.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/man1 RENAME koralume.1)
+
 # The Debian package, for packagers: `cmake --build build --target package`.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME koralume)
