@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KORALUME developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The level group, the buttons and the frames of the boxes are drawn from pictures kept per
 // state. Beside the real window stands a twin built from Qt's own controls at the same
 // places, with the same texts, fonts and palettes; after the same events both must look the

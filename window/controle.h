@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KORALUME developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The handful of operations the tutor performs on the window's controls.
 // Keeping them here, and only here, is what lets the tutor work on the board

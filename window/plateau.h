@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KORALUME developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The board as the tutor sees it: the numbered cell table, the few named
 // controls it speaks to, and the two display groups. The window fills this in
