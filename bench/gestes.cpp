@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KORALUME developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cost of each handler through the real window on Qt's offscreen platform:
 // one real click and the processEvents() that repaints after it. The target is
 // what a child could notice: every click, handled and repainted, under 2 ms

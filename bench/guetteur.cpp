@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KORALUME developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program once and prints, on one line, the milliseconds from its exec
 // to its first painted frame, its peak resident memory (VmHWM, kB) once settled,
 // the size of the frame, and the processor time (ms, all its threads) it had used

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KORALUME developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real one-second pauses while the quotient's boxes are pointed out: how long
 // each one lasts, and whether the window shows the lit box and keeps repainting
 // meanwhile. Run on any platform: on X11 the picture is read back from the X

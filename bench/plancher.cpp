@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KORALUME developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor of the start-up figures: a bare maximised window with one label.
 #include <QApplication>
 #include <QLabel>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KORALUME developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for the start-up figures: a window with the same kinds and
 // numbers of controls as KORALUME's, at the same fixed places and with the same
 // texts and pictures, shown or hidden alike at start, maximised, and created

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KORALUME developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Preloaded (LD_PRELOAD) into a program whose start-up is timed offscreen,
 // where no one outside can see the window: writes the monotonic time at which
 // its first top-level window has been painted, in nanoseconds, and the size of

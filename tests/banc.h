@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KORALUME developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A test bench around the real window: a draw the test chooses, pauses that
 // return at once (while counting), and a child's actions as real events.

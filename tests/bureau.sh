@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The KORALUME developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` lays out, installed into a scratch root: the desktop entry and the
-# AppStream metainfo pass their validators, and the icon theme has each icon at its size.
+# AppStream metainfo pass their validators, the icon theme has each icon at its size, and the
+# manual page is there in English and in French.
 set -euo pipefail
 construction=$1
 racine=$(mktemp -d)
@@ -26,4 +29,7 @@ for nom in "$id" "$id-fenetre"; do
     done
     [ -s "$usr/share/icons/hicolor/scalable/apps/$nom.svg" ] || { echo "no scalable $nom" >&2; exit 1; }
 done
-echo "desktop entry, metainfo and icons: valid"
+for page in man/man1/koralume.1 man/fr/man1/koralume.1; do
+    head -n 5 "$usr/share/$page" | grep -q '^\.TH KORALUME 1 ' || { echo "no manual page $page" >&2; exit 1; }
+done
+echo "desktop entry, metainfo, icons and manual pages: valid"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KORALUME developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A child who always answers right and knows only what the window shows: the
 // digits on the board, which arc is drawn, the owl's question and which

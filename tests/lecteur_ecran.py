@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The KORALUME developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """KORALUME seen from outside, the way a screen reader sees it: over AT-SPI.
 
 Run inside its own D-Bus session (dbus-run-session) with the program to start as

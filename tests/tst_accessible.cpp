@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KORALUME developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader gets through Qt's accessibility interfaces, read in the process.
 #include "banc.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KORALUME developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every division of levels 1 and 2, and a large seeded sample of level 3, played
 // to the end through one window by a child who never errs, each board checked
 // against the long division worked out here.

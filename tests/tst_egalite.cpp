@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KORALUME developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The end of an exercise: the final equality, the score and the help.
 #include "banc.h"
 

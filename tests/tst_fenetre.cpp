@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KORALUME developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window as a child finds it: every control in its place and style, the
 // hints, the keyboard, scrolling, and a board that does nothing before a level.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KORALUME developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Closing the window at any point of an exercise ends the program at once with
 // status 0. (Closing during a pause is in tst_pause; the real program under Xvfb
 // is in fermer-sous-xvfb.)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KORALUME developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // At two device pixels to the point (QT_SCALE_FACTOR=2, set by CTest): the same layout
 // in points, pictures and icons drawn from pixels as fine as the screen's.
 #include "banc.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KORALUME developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures as drawn: white left transparent, the black strokes kept, scaled
 // down by the one factor that fits their box, each pixel as dark as the share it covers.
 #include "banc.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KORALUME developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Levels and "Nouvelle division": the ranges each level draws from, how the
 // numbers drawn are written on the board, and the board wiped for a new one.
 

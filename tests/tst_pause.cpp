@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KORALUME developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real one-second pause: the window repaints, input is dropped, closing cuts it short.
 #include "banc.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KORALUME developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Answers that are not the plain decimal text expected, at every place an answer
 // is typed: each costs one error, changes nothing on the board or in the step,
 // and the right answer typed next goes through.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KORALUME developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Random event storms through the real window, in the spirit of a UI exerciser:
 // seeded, repeatable streams of clicks anywhere, keys, text from all of Unicode,
 // level changes and new divisions, with the window's invariants checked after

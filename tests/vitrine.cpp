@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KORALUME developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Not a test: shows the window maximized in the middle of a division, for the README's
 // screenshots (docs/capturer), and stays until it is closed.
 #include "banc.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KORALUME developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The division tutor: runs one exercise at a time, step by step, on the board.
 // Each public handler is called by the window when its control is clicked and
