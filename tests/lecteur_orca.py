@@ -19,6 +19,8 @@ import time
 
 DELAI = 30.0  # seconds a step may take on a loaded machine
 CALME = 0.6  # seconds without a word from Orca: it has said all it had to say
+TENUE = 0.15  # seconds a key is held down
+LIGNES = 30  # lines of flat review at most from the top of the window to its bottom
 PAROLE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?[\[{]")
 
 # Runs Orca with its debug file written line by line, so that each word is read as it is
@@ -92,7 +94,7 @@ class Orca:
             if valeur:
                 return valeur
             time.sleep(0.05)
-        echec("attendu en vain : " + quoi)
+        echec("attendu en vain : %s ; Orca a dit %r" % (quoi, self.paroles()[self.lu:]))
 
     def calme(self, attendu=()):
         """What Orca said since last asked, once it has said each of `attendu` and gone quiet."""
@@ -102,13 +104,18 @@ class Orca:
                 return None
             taille = os.path.getsize(self.journal)
             time.sleep(CALME)
-            return dits if os.path.getsize(self.journal) == taille else None
-        dits = self.attendre(fini, "Orca disant %r (a dit %r)" % (attendu, self.paroles()[self.lu:]))
+            return (dits,) if os.path.getsize(self.journal) == taille else None
+        dits, = self.attendre(fini, "Orca disant %r" % (attendu,))
         self.lu += len(dits)
         return dits
 
     def touches(self, *touches, attendu=()):
-        subprocess.run(["xdotool", "key", "--delay", "50"] + list(touches), env=self.env, check=True)
+        for touche in touches:
+            # Held as a finger holds it: Orca acts on the press, and a release sent while it
+            # waits on its own click would wait in turn.
+            subprocess.run(["xdotool", "keydown", touche], env=self.env, check=True)
+            time.sleep(TENUE)
+            subprocess.run(["xdotool", "keyup", touche], env=self.env, check=True)
         dits = self.calme(attendu)
         print("%-24s %s" % (" ".join(touches), dits), flush=True)
         return dits
@@ -140,6 +147,9 @@ def main():
         env = dict(os.environ, DISPLAY=ecran, LOCPATH=locales, LANG="fr_FR.UTF-8", LANGUAGE="fr",
                    LC_ALL="fr_FR.UTF-8", HOME=dossier, XDG_RUNTIME_DIR=dossier, XDG_CONFIG_HOME=dossier)
         env.pop("QT_QPA_PLATFORM", None)
+        # As a desktop session does: what the bus starts, the AT-SPI registry that makes Orca's
+        # clicks among them, knows the display.
+        subprocess.run(["dbus-update-activation-environment", "DISPLAY=" + ecran], check=True)
         demarres = [xvfb]
         try:
             demarres.append(subprocess.Popen(["openbox", "--sm-disable"], env=env, stderr=subprocess.DEVNULL))
@@ -149,16 +159,129 @@ def main():
             demarres.append(subprocess.Popen([programme], env=env))
             scenario(orca)
         finally:
+            if os.environ.get("GARDER_JOURNAL"):
+                subprocess.run(["cp", os.path.join(dossier, "orca.debug"), os.environ["GARDER_JOURNAL"]])
             for processus in reversed(demarres):
                 processus.terminate()
-                processus.wait(10)
+                try:
+                    processus.wait(5)
+                except subprocess.TimeoutExpired:
+                    processus.kill()
+                    processus.wait()
     print("Orca : tout est passé")
+
+
+def revoir(orca, ligne_voulue):
+    """Orca's flat review from the top of the window down to the first line `ligne_voulue` accepts."""
+    ligne = orca.touches("Insert+KP_Home")
+    for _ in range(LIGNES):
+        if any(ligne_voulue(d) for d in ligne):
+            return ligne
+        suivante = orca.touches("KP_Page_Up")
+        if not suivante:
+            break
+        ligne = suivante
+    echec("ligne introuvable par la revue à plat")
+
+
+def cliquer(orca, ligne_voulue, objet, attendu=()):
+    """Orca's left click (KP_Divide) on the first item `objet` accepts, from a line found by flat review."""
+    revoir(orca, ligne_voulue)
+    dits = orca.touches("KP_Begin")
+    for _ in range(LIGNES):
+        if any(objet(d.strip()) for d in dits):
+            return orca.touches("KP_Divide", attendu=attendu)
+        dits = orca.touches("KP_Right")
+        if not dits:
+            break
+    echec("objet introuvable sur la ligne")
+
+
+def egale(texte):
+    return lambda d: d == texte
+
+
+def taper(orca, texte, attendu=()):
+    """Types `texte` where the focus is, then goes to "valider" and presses Return."""
+    orca.touches(*texte)
+    dit(orca.touches("Tab"), ["valider bouton"])
+    return orca.touches("Return", attendu=attendu)
+
+
+def division():
+    """The division drawn, read from the board over AT-SPI as any client reads it."""
+    import pyatspi
+
+    def chiffre(nom):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is None or app.name != "koralume":
+                continue
+            pile = [app]
+            while pile:
+                objet = pile.pop()
+                pile.extend(enfant for enfant in objet if enfant is not None)
+                if objet.name.startswith(nom) and objet.getState().contains(pyatspi.STATE_SHOWING):
+                    t = objet.queryText()
+                    return t.getText(0, t.characterCount)
+        return ""
+    dividende = "".join(chiffre("dividende, colonne %d" % c) for c in range(1, 6))
+    return dividende, int(chiffre("diviseur, unités"))
 
 
 def scenario(orca):
     dits = orca.calme(["KORALUME."])
-    print("au démarrage", dits, flush=True)
-    dit(dits, ["KORALUME.", "Quitter bouton."])
+    bonjour = ("Bonjour ! Pour t'entraîner à faire des divisions euclidiennes, "
+               "choisis un niveau de difficulté.")
+    dit(dits, ["KORALUME.", "Quitter bouton.", "notification " + bonjour])
+
+    invitation = "Clique sur Nouvelle division pour lancer un nouvel exercice."
+    dits = cliquer(orca, lambda d: d.endswith("niveau 1"), egale("niveau 1"), ["notification " + invitation])
+    dit(dits, ["sélectionné bouton radio"])
+    question = " est-il assez grand pour contenir le diviseur ? (clique sur oui ou non)"
+    dits = cliquer(orca, lambda d: "Nouvelle division" in d and "Clique" not in d, egale("Nouvelle"),
+                   [question])
+    dividende, diviseur = division()
+    if not (21 <= int(dividende) <= 999 and 2 <= diviseur <= 9):
+        echec("division lue au niveau 1 : %s par %d" % (dividende, diviseur))
+    print("division tirée : %s par %d" % (dividende, diviseur), flush=True)
+    pris = 1
+    dit(dits, ["notification " + dividende[:pris] + question])
+    while int(dividende[:pris]) < diviseur:
+        pris += 1
+        cliquer(orca, lambda d: "oui" in d and "non" in d, egale("non"), [dividende[:pris] + question])
+    partiel = int(dividende[:pris])
+    combien = "Dans %d, combien de fois peut-on mettre %d ?" % (partiel, diviseur)
+    dits = cliquer(orca, lambda d: "oui" in d and "non" in d, egale("oui"), [combien])
+    dit(dits, ["notification " + combien])
+
+    premier = True
+    while True:
+        q = partiel // diviseur
+        if premier:
+            # A wrong answer first: told, and the question asked again.
+            premier = False
+            faux = "Non, essaye à nouveau. " + combien
+            dit(taper(orca, str((q + 1) % 10), [faux]), ["notification " + faux])
+        produit = "Combien font %d fois %d ?" % (q, diviseur)
+        dit(taper(orca, str(q), [produit]), ["notification " + produit])
+        reste = "Que reste-t-il si l'on enlève %d à %d ?" % (q * diviseur, partiel)
+        dit(taper(orca, str(q * diviseur), [reste]), ["notification " + reste])
+        r = partiel - q * diviseur
+        if pris == len(dividende):
+            break
+        abaisser = "Clique sur le chiffre à abaisser."
+        dit(taper(orca, str(r), [abaisser]), ["notification " + abaisser])
+        colonne = 5 - len(dividende) + pris + 1
+        partiel = r * 10 + int(dividende[pris])
+        pris += 1
+        combien = "Dans %d, combien de fois peut-on mettre %d ?" % (partiel, diviseur)
+        dits = cliquer(orca, lambda d: d.startswith("dividende"), 
+                       lambda d: d.startswith("dividende, colonne %d" % colonne), [combien])
+        dit(dits, ["notification " + combien])
+
+    egalite = ("Complète l'égalité avec le dividende, le diviseur, le quotient et le reste, "
+               "puis complète l'inégalité.")
+    dit(taper(orca, str(r), [egalite]), ["notification " + egalite])
 
 
 if __name__ == "__main__":

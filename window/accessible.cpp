@@ -21,14 +21,36 @@ QAccessible::Role roleDe(const QWidget *controle)
 
 void Accessible::doter(QWidget *controle, bool cliquable)
 {
+    remplacer(controle, new Accessible(controle, cliquable, roleDe(controle)));
+}
+
+void Accessible::doterAnnonce(QWidget *etiquette)
+{
+    remplacer(etiquette, new Accessible(etiquette, false, QAccessible::Notification));
+}
+
+void Accessible::renouveler(QWidget *controle)
+{
+    // With no screen reader there is nothing to renew, and Qt makes interfaces only when asked.
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface *actuelle = QAccessible::queryAccessibleInterface(controle);
+    if (auto *notre = dynamic_cast<Accessible *>(actuelle))
+        remplacer(controle, new Accessible(controle, notre->cliquable, notre->role()));
+    else if (actuelle)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(actuelle));
+}
+
+void Accessible::remplacer(QWidget *controle, Accessible *interface)
+{
     // Qt makes its interface on the first accessibility event, which building the control may have sent.
     if (QAccessibleInterface *deQt = QAccessible::queryAccessibleInterface(controle))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(deQt));
-    QAccessible::registerAccessibleInterface(new Accessible(controle, cliquable));
+    QAccessible::registerAccessibleInterface(interface);
 }
 
-Accessible::Accessible(QWidget *controle, bool cliquable)
-    : QAccessibleWidget(controle, roleDe(controle)), cliquable(cliquable)
+Accessible::Accessible(QWidget *controle, bool cliquable, QAccessible::Role role)
+    : QAccessibleWidget(controle, role), cliquable(cliquable)
 {
 }
 

@@ -14,6 +14,13 @@ class Accessible : public QAccessibleWidget, public QAccessibleTextInterface
 public:
     // Puts this interface in place of the one Qt made for `controle` (a QLabel or a QLineEdit).
     static void doter(QWidget *controle, bool cliquable);
+    // The same for a label whose every new text is a message of its own: screen readers
+    // say a notification when it is shown, wherever the focus is.
+    static void doterAnnonce(QWidget *etiquette);
+    // Gives a control about to be shown a new identity for screen readers. Qt tells them that
+    // a control shows, never that it is visible, and they keep what they first learned: one
+    // met while hidden would stay invisible to them.
+    static void renouveler(QWidget *controle);
 
     QString text(QAccessible::Text quoi) const override;
     QAccessible::State state() const override;
@@ -38,7 +45,8 @@ public:
     QString attributes(int position, int *debut, int *fin) const override;
 
 private:
-    Accessible(QWidget *controle, bool cliquable);
+    Accessible(QWidget *controle, bool cliquable, QAccessible::Role role);
+    static void remplacer(QWidget *controle, Accessible *interface);
     QString texte() const;
 
     bool cliquable;

@@ -3,6 +3,8 @@
 
 #include "window/controle.h"
 
+#include "window/accessible.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
@@ -36,6 +38,7 @@ void direLeRouge(QWidget *c, bool rouge)
 
 // Tells assistive technology what the label now says, with its words. Qt's label reports
 // a change of name only when the text differs; a message repeated word for word is heard too.
+// Orca reads no change of text out of focus, but says a notification each time it is shown.
 void annoncer(QLabel *etiquette, const QString &avant)
 {
     QAccessibleTextUpdateEvent mots(etiquette, 0, avant, etiquette->text());
@@ -43,6 +46,10 @@ void annoncer(QLabel *etiquette, const QString &avant)
     if (avant == etiquette->text()) {
         QAccessibleEvent nom(etiquette, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&nom);
+    }
+    if (!etiquette->text().isEmpty() && etiquette->isVisible()) {
+        QAccessibleEvent montre(etiquette, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&montre);
     }
 }
 
@@ -94,8 +101,11 @@ namespace controle {
 
 void montrer(QWidget *c, bool visible)
 {
-    if (visible)
+    if (visible) {
+        if (c->isHidden())
+            Accessible::renouveler(c);
         c->setVisible(true);
+    }
     else
         cacher(c);
 }

@@ -15,6 +15,7 @@
 #include "window/moins.h"
 #include "window/style.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -238,7 +239,7 @@ void Tfm::creerBulle(QWidget *client)
     Label1->setAccessibleDescription(u"bulle de la chouette"_s);
     // Every message is read out as it comes, wherever the keyboard focus is.
     Label1->setProperty("annonce", true);
-    Accessible::doter(Label1, false);
+    Accessible::doterAnnonce(Label1);
     Image2 = new Image(u":/image2.png"_s, QRect(712, 64, 169, 441), client);
     Image2->setObjectName(u"Image2"_s);
 }
@@ -330,7 +331,9 @@ void Tfm::creerScore(QWidget *client)
     for (QLabel *l : {Label19, Label20}) {
         l->setAccessibleDescription(u"score"_s);
         l->setProperty("ajuste", true);
+        l->setProperty("annonce", true);
         l->adjustSize();
+        Accessible::doterAnnonce(l);
     }
 }
 
@@ -509,3 +512,16 @@ void Tfm::cliqueSur(QWidget *controle)
 }
 
 void Tfm::Button1Click() { close(); }
+
+bool Tfm::event(QEvent *e)
+{
+    const bool traite = QScrollArea::event(e);
+    // The greeting was written before any screen reader could hear it: it is said once the
+    // window is there, as each later message is.
+    if (e->type() == QEvent::WindowActivate && !accueilDit) {
+        accueilDit = true;
+        QAccessibleEvent montre(Label1, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&montre);
+    }
+    return traite;
+}
