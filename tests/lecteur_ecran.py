@@ -89,11 +89,12 @@ def texte(objet):
 
 class Fenetre:
     def __init__(self, app):
-        self.objets = list(tous(app))
-        self.bulle = self.un(lambda o: o.getRoleName() == "label" and o.description == BULLE)
+        self.app = app
+        self.bulle = self.un(lambda o: o.getRoleName() == "notification" and o.description == BULLE)
 
     def un(self, choix):
-        trouves = [o for o in self.objets if choix(o)]
+        # Read afresh each time: a control shown again is a new object for the screen reader.
+        trouves = [o for o in tous(self.app) if choix(o)]
         if len(trouves) != 1:
             echec("%d objets au lieu d'un" % len(trouves))
         return trouves[0]
