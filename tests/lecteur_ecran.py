@@ -100,7 +100,8 @@ class Fenetre:
         return trouves[0]
 
     def nomme(self, role, nom):
-        return self.un(lambda o: o.getRoleName() == role and o.name == nom)
+        # A cell of the board adds its digit to its place: "dividende, colonne 3 : 7".
+        return self.un(lambda o: o.getRoleName() == role and o.name.split(" : ")[0] == nom)
 
     def appuyer(self, objet, action="Press"):
         actions = objet.queryAction()

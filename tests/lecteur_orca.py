@@ -18,7 +18,7 @@ import tempfile
 import time
 
 DELAI = 30.0  # seconds a step may take on a loaded machine
-CALME = 0.6  # seconds without a word from Orca: it has said all it had to say
+CALME = 0.35  # seconds without a word from Orca: it has said all it had to say
 TENUE = 0.15  # seconds a key is held down
 LIGNES = 30  # lines of flat review at most from the top of the window to its bottom
 PAROLE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?[\[{]")
@@ -281,7 +281,38 @@ def scenario(orca):
 
     egalite = ("Complète l'égalité avec le dividende, le diviseur, le quotient et le reste, "
                "puis complète l'inégalité.")
-    dit(taper(orca, str(r), [egalite]), ["notification " + egalite])
+    dit(taper(orca, str(r), [egalite]), ["notification " + egalite, "égalité, dividende texte."])
+
+    # The whole window by flat review: each cell says where it stands and its digit, the signs are words.
+    ecran = [orca.touches("Insert+KP_Home")]
+    while ecran[-1] and len(ecran) < LIGNES:
+        ecran.append(orca.touches("KP_Page_Up"))
+    tout = " ".join(" ".join(ligne) for ligne in ecran)
+    attendus = ["dividende, colonne %d : %s" % (5 - len(dividende) + i + 1, c) for i, c in enumerate(dividende)]
+    attendus += ["diviseur, unités : %d" % diviseur, "quotient, chiffre 1 : %d" % int(str(int(dividende) // diviseur)[0]),
+                 "produit, ligne 1, colonne ", "moins", "trait", "reste, ligne 1, colonne "]
+    for a in attendus:
+        if a not in tout:
+            echec("la revue à plat ne dit pas %r : %r" % (a, tout))
+    if "soulignement" in tout:
+        echec("un trait lu comme des soulignements : %r" % tout)
+
+    # The equality typed box after box, each one said as the focus reaches it.
+    quotient = int(dividende) // diviseur
+    orca.touches(*dividende)
+    for nom, valeur in (("égalité, diviseur", diviseur), ("égalité, quotient", quotient), ("égalité, reste", r),
+                        ("inégalité, reste", r), ("inégalité, diviseur", diviseur)):
+        dit(orca.touches("Tab"), [nom + " texte."])
+        orca.touches(*str(valeur))
+    dit(orca.touches("Tab"), ["valider bouton"])
+    bravo = "Bravo. tu peux essayer une nouvelle division."
+    dits = orca.touches("Return", attendu=[bravo, "Tu as demandé de l'aide"])
+    dit(dits, ["notification " + bravo, "notification Tu t'es trompé 1 fois",
+               "notification Tu as demandé de l'aide 0 fois"])
+
+    # The levels, hidden during the exercise, are found again and take Orca's click.
+    dits = cliquer(orca, lambda d: "niveau 2" in d, egale("niveau 2"), ["notification " + invitation])
+    dit(dits, ["sélectionné bouton radio"])
 
 
 if __name__ == "__main__":

@@ -48,6 +48,9 @@ void annoncer(QLabel *etiquette, const QString &avant)
         QAccessible::updateAccessibility(&nom);
     }
     if (!etiquette->text().isEmpty() && etiquette->isVisible()) {
+        // An empty one was not there for the screen reader: it is met anew, now shown.
+        if (avant.isEmpty())
+            Accessible::renouveler(etiquette);
         QAccessibleEvent montre(etiquette, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&montre);
     }
@@ -128,8 +131,14 @@ void ecrire(QWidget *c, const QString &texte)
     if (auto *boite = qobject_cast<QLineEdit *>(c)) {
         // A board cell no one can type in keeps its text as it is when it is written again:
         // Qt would lay it out anew and repaint it. Clearing a board writes every cell.
-        if (!boite->isReadOnly() || boite->text() != texte)
+        if (!boite->isReadOnly() || boite->text() != texte) {
             boite->setText(texte);
+            // A cell of the board is read by a name that holds its digit.
+            if (boite->isReadOnly()) {
+                QAccessibleEvent nom(boite, QAccessible::NameChanged);
+                QAccessible::updateAccessibility(&nom);
+            }
+        }
     } else if (auto *etiquette = qobject_cast<QLabel *>(c)) {
         const QString avant = etiquette->text();
         etiquette->setText(texte);

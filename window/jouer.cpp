@@ -109,6 +109,7 @@ QLineEdit *boiteChiffre(QWidget *parent, Case c, const QRect &place, const QStri
     e->setAccessibleName(nomAccessible);
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::NoFocus);
+    Accessible::doter(e, false);
     return e;
 }
 
@@ -257,6 +258,7 @@ void Tfm::creerProduits(QWidget *client, int premiereLigne, int derniereLigne)
             p.setColor(QPalette::WindowText, Qt::black);
             l->setPalette(p);
             l->setAccessibleDescription(place(u"produit"_s, ligne, colonne));
+            Accessible::doterCase(l, place(u"produit"_s, ligne, colonne));
             board.placer(c, l);
         }
     }
@@ -289,6 +291,7 @@ void Tfm::creerSignes(QWidget *client)
         QLabel *moins = placer(new Moins(u"-"_s, s.hautMoins - hautsProduits[ligne - 1], client), Case::moins(ligne).nom(),
                                QRect(s.gaucheMoins, s.hautMoins, largeurMoins, hauteurSigne), police(texteChiffre));
         moins->setAccessibleDescription(place(u"signe moins"_s, ligne, 0));
+        Accessible::doterCase(moins, u"moins"_s);
         moins->hide();
         board.placer(Case::moins(ligne), moins);
     }
@@ -299,6 +302,7 @@ void Tfm::creerSignes(QWidget *client)
                                      hauteurSigne),
                                police(texteChiffre));
         barre->setAccessibleDescription(place(u"trait"_s, ligne, 0));
+        Accessible::doterCase(barre, u"trait"_s);
         // The bars are see-through so the digits of their row show under them.
         barre->setAutoFillBackground(false);
         barre->hide();
@@ -329,7 +333,6 @@ void Tfm::creerScore(QWidget *client)
     Label19 = etiquette(client, u"Label19"_s, QRect(560, 523, 0, 0), QString(), police(texteScore));
     Label20 = etiquette(client, u"Label20"_s, QRect(560, 555, 0, 0), QString(), police(texteScore));
     for (QLabel *l : {Label19, Label20}) {
-        l->setAccessibleDescription(u"score"_s);
         l->setProperty("ajuste", true);
         l->setProperty("annonce", true);
         l->adjustSize();
