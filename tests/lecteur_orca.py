@@ -9,6 +9,7 @@ with Orca's default settings, then the program; plays with the keys a blind chil
 uses (Orca's flat review and click, Tab, digits) and checks what Orca says after
 each action, as Orca's debug output logs it. The division is the program's own
 random draw: the script learns it from what Orca says and from AT-SPI.
+With GARDER_JOURNAL=path set, Orca's debug output is kept there for a failure's study.
 """
 import os
 import re
@@ -18,8 +19,9 @@ import tempfile
 import time
 
 DELAI = 30.0  # seconds a step may take on a loaded machine
-CALME = 0.35  # seconds without a word from Orca: it has said all it had to say
-TENUE = 0.15  # seconds a key is held down
+CALME = 0.25  # seconds without a word from Orca: it has said all it had to say
+TENUE = 0.15  # seconds Orca's click key is held down
+CLIC = "KP_Divide"  # Orca's left click on the object under flat review
 LIGNES = 30  # lines of flat review at most from the top of the window to its bottom
 PAROLE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?[\[{]")
 
@@ -73,17 +75,39 @@ class Orca:
                                            "--debug-file", self.journal], env=env,
                                           stdout=subprocess.DEVNULL)
         self.lu = 0
-        self.attendre(lambda: any("Starting ATSPI registry" in l for l in self.lignes()), "Orca prêt")
+        self.octets = 0
+        self.nb_pressees = 0
+        self.dits = []
+        self.pret = False
+        self.attendre(lambda: self.lire() or self.pret, "Orca prêt")
 
-    def lignes(self):
+    def lire(self):
+        """Reads on from where it stopped, whole lines only."""
         try:
-            with open(self.journal, encoding="utf-8", errors="replace") as f:
-                return f.read().splitlines()
+            with open(self.journal, "rb") as f:
+                f.seek(self.octets)
+                neuf = f.read()
         except FileNotFoundError:
-            return []
+            return
+        fin = neuf.rfind(b"\n") + 1
+        self.octets += fin
+        for ligne in neuf[:fin].decode("utf-8", errors="replace").splitlines():
+            if "Starting ATSPI registry" in ligne:
+                self.pret = True
+            elif "type=ATSPI_KEY_PRESSED_EVENT" in ligne:
+                self.nb_pressees += 1
+            elif "SPEECH OUTPUT" in ligne:
+                m = PAROLE.search(ligne)
+                if m:
+                    self.dits.append(m.group(1))
 
     def paroles(self):
-        return [m.group(1) for m in map(PAROLE.search, self.lignes()) if m]
+        self.lire()
+        return self.dits
+
+    def pressees(self):
+        self.lire()
+        return self.nb_pressees
 
     def attendre(self, condition, quoi):
         fin = time.monotonic() + DELAI
@@ -110,19 +134,22 @@ class Orca:
         return dits
 
     def touches(self, *touches, attendu=()):
+        avant = self.pressees()
         for touche in touches:
-            # Held as a finger holds it: Orca acts on the press, and a release sent while it
-            # waits on its own click would wait in turn.
+            if touche != CLIC:
+                subprocess.run(["xdotool", "key", touche], env=self.env, check=True)
+                continue
+            # Held as a finger holds it: Orca clicks on the press, and a release sent while it
+            # waits on its own click would wait in turn, seconds long.
             subprocess.run(["xdotool", "keydown", touche], env=self.env, check=True)
             time.sleep(TENUE)
             subprocess.run(["xdotool", "keyup", touche], env=self.env, check=True)
+        # Orca has had each key before its silence means anything.
+        pressees = avant + sum(len(touche.split("+")) for touche in touches)
+        self.attendre(lambda: self.pressees() >= pressees, "les touches %s" % (touches,))
         dits = self.calme(attendu)
         print("%-24s %s" % (" ".join(touches), dits), flush=True)
         return dits
-
-    def arreter(self):
-        self.processus.terminate()
-        self.processus.wait(10)
 
 
 def dit(dits, attendu):
@@ -190,7 +217,7 @@ def cliquer(orca, ligne_voulue, objet, attendu=()):
     dits = orca.touches("KP_Begin")
     for _ in range(LIGNES):
         if any(objet(d.strip()) for d in dits):
-            return orca.touches("KP_Divide", attendu=attendu)
+            return orca.touches(CLIC, attendu=attendu)
         dits = orca.touches("KP_Right")
         if not dits:
             break
