@@ -75,7 +75,17 @@ def tous(racine):
     while pile:
         objet = pile.pop()
         yield objet
-        pile.extend(enfant for enfant in objet if enfant is not None)
+        try:
+            pile.extend(enfant for enfant in objet if enfant is not None)
+        except Exception:  # gone meanwhile: shown again, it is a new object
+            pass
+
+
+def vrai(choix, objet):
+    try:
+        return choix(objet)
+    except Exception:  # gone meanwhile
+        return False
 
 
 def montre(objet):
@@ -90,14 +100,20 @@ def texte(objet):
 class Fenetre:
     def __init__(self, app):
         self.app = app
-        self.bulle = self.un(lambda o: o.getRoleName() == "notification" and o.description == BULLE)
+        # The window may still be filling in when the program appears on the bus.
+        self.bulle = attendre(lambda: self.seul(lambda o: o.getRoleName() == "notification" and o.description == BULLE),
+                              "la bulle")
+
+    def seul(self, choix):
+        # Read afresh each time: a control shown again is a new object for the screen reader.
+        trouves = [o for o in tous(self.app) if vrai(choix, o)]
+        return trouves[0] if len(trouves) == 1 else None
 
     def un(self, choix):
-        # Read afresh each time: a control shown again is a new object for the screen reader.
-        trouves = [o for o in tous(self.app) if choix(o)]
-        if len(trouves) != 1:
-            echec("%d objets au lieu d'un" % len(trouves))
-        return trouves[0]
+        objet = self.seul(choix)
+        if objet is None:
+            echec("pas un objet seul")
+        return objet
 
     def nomme(self, role, nom):
         # A cell of the board adds its digit to its place: "dividende, colonne 3 : 7".

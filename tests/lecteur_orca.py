@@ -153,10 +153,13 @@ class Orca:
 
 
 def dit(dits, attendu):
-    """Checks that Orca said each of `attendu`, whole, and nothing twice."""
+    """Checks that Orca said each of `attendu`, in that order, and nothing twice."""
+    rang = 0
     for a in attendu:
-        if not any(a in d for d in dits):
-            echec("Orca n'a pas dit %r ; il a dit %r" % (a, dits))
+        suite = [i for i, d in enumerate(dits) if a in d and i >= rang]
+        if not suite:
+            echec("Orca n'a pas dit %r à sa place ; il a dit %r" % (a, dits))
+        rang = suite[0] + 1
     for d in dits:
         if dits.count(d) > 1:
             echec("Orca a dit %r deux fois" % d)
@@ -259,7 +262,7 @@ def scenario(orca):
     dits = orca.calme(["KORALUME."])
     bonjour = ("Bonjour ! Pour t'entraîner à faire des divisions euclidiennes, "
                "choisis un niveau de difficulté.")
-    dit(dits, ["KORALUME.", "Quitter bouton.", "notification " + bonjour])
+    dit(dits, ["KORALUME.", "notification " + bonjour, "Quitter bouton."])
 
     invitation = "Clique sur Nouvelle division pour lancer un nouvel exercice."
     dits = cliquer(orca, lambda d: d.endswith("niveau 1"), egale("niveau 1"), ["notification " + invitation])
@@ -278,8 +281,8 @@ def scenario(orca):
         cliquer(orca, lambda d: "oui" in d and "non" in d, egale("non"), [dividende[:pris] + question])
     partiel = int(dividende[:pris])
     combien = "Dans %d, combien de fois peut-on mettre %d ?" % (partiel, diviseur)
-    dits = cliquer(orca, lambda d: "oui" in d and "non" in d, egale("oui"), [combien])
-    dit(dits, ["notification " + combien])
+    dits = cliquer(orca, lambda d: "oui" in d and "non" in d, egale("oui"), [combien, "réponse texte."])
+    dit(dits, ["notification " + combien, "réponse texte."])
 
     premier = True
     while True:
@@ -288,11 +291,11 @@ def scenario(orca):
             # A wrong answer first: told, and the question asked again.
             premier = False
             faux = "Non, essaye à nouveau. " + combien
-            dit(taper(orca, str((q + 1) % 10), [faux]), ["notification " + faux])
+            dit(taper(orca, str((q + 1) % 10), [faux]), ["réponse texte.", "notification " + faux])
         produit = "Combien font %d fois %d ?" % (q, diviseur)
-        dit(taper(orca, str(q), [produit]), ["notification " + produit])
+        dit(taper(orca, str(q), [produit]), ["réponse texte.", "notification " + produit])
         reste = "Que reste-t-il si l'on enlève %d à %d ?" % (q * diviseur, partiel)
-        dit(taper(orca, str(q * diviseur), [reste]), ["notification " + reste])
+        dit(taper(orca, str(q * diviseur), [reste]), ["réponse texte.", "notification " + reste])
         r = partiel - q * diviseur
         if pris == len(dividende):
             break
@@ -303,8 +306,8 @@ def scenario(orca):
         pris += 1
         combien = "Dans %d, combien de fois peut-on mettre %d ?" % (partiel, diviseur)
         dits = cliquer(orca, lambda d: d.startswith("dividende"), 
-                       lambda d: d.startswith("dividende, colonne %d" % colonne), [combien])
-        dit(dits, ["notification " + combien])
+                       lambda d: d.startswith("dividende, colonne %d" % colonne), [combien, "réponse texte."])
+        dit(dits, ["notification " + combien, "réponse texte."])
 
     egalite = ("Complète l'égalité avec le dividende, le diviseur, le quotient et le reste, "
                "puis complète l'inégalité.")
