@@ -276,12 +276,23 @@ def scenario(orca):
     print("division tirée : %s par %d" % (dividende, diviseur), flush=True)
     pris = 1
     dit(dits, ["notification " + dividende[:pris] + question])
+
+    # oui and non stand on the top line, with the bubble. The wrong one first: each takes Orca's click.
+    haut = lambda d: True
+    chiffre1 = int(dividende[0])
+    if chiffre1 < diviseur:
+        faux, erreur = "oui", 'Erreur ! %d est plus petit que %d. Clique sur "non".' % (chiffre1, diviseur)
+    else:
+        comparaison = "est égal à" if chiffre1 == diviseur else "est plus grand que"
+        faux, erreur = "non", 'Erreur ! %d %s %d. Clique sur "oui".' % (chiffre1, comparaison, diviseur)
+    dit(cliquer(orca, haut, egale(faux), [erreur]), ["notification " + erreur])
     while int(dividende[:pris]) < diviseur:
         pris += 1
-        cliquer(orca, lambda d: "oui" in d and "non" in d, egale("non"), [dividende[:pris] + question])
+        dits = cliquer(orca, haut, egale("non"), [dividende[:pris] + question])
+        dit(dits, ["notification " + dividende[:pris] + question])
     partiel = int(dividende[:pris])
     combien = "Dans %d, combien de fois peut-on mettre %d ?" % (partiel, diviseur)
-    dits = cliquer(orca, lambda d: "oui" in d and "non" in d, egale("oui"), [combien, "réponse texte."])
+    dits = cliquer(orca, haut, egale("oui"), [combien, "réponse texte."])
     dit(dits, ["notification " + combien, "réponse texte."])
 
     premier = True
@@ -337,7 +348,7 @@ def scenario(orca):
     dit(orca.touches("Tab"), ["valider bouton"])
     bravo = "Bravo. tu peux essayer une nouvelle division."
     dits = orca.touches("Return", attendu=[bravo, "Tu as demandé de l'aide"])
-    dit(dits, ["notification " + bravo, "notification Tu t'es trompé 1 fois",
+    dit(dits, ["notification " + bravo, "notification Tu t'es trompé 2 fois",
                "notification Tu as demandé de l'aide 0 fois"])
 
     # The levels, hidden during the exercise, are found again and take Orca's click.
