@@ -76,9 +76,16 @@ def tous(racine):
         objet = pile.pop()
         yield objet
         try:
-            pile.extend(enfant for enfant in objet if enfant is not None)
+            nombre = objet.childCount
         except Exception:  # gone meanwhile: shown again, it is a new object
-            pass
+            continue
+        for rang in range(nombre):
+            try:
+                enfant = objet.getChildAtIndex(rang)
+            except Exception:
+                continue
+            if enfant is not None:
+                pile.append(enfant)
 
 
 def vrai(choix, objet):
@@ -101,18 +108,17 @@ class Fenetre:
     def __init__(self, app):
         self.app = app
         # The window may still be filling in when the program appears on the bus.
-        self.bulle = attendre(lambda: self.seul(lambda o: o.getRoleName() == "notification" and o.description == BULLE),
-                              "la bulle")
+        self.bulle, = attendre(lambda: self.seul(lambda o: o.getRoleName() == "notification" and o.description == BULLE),
+                               "la bulle")
 
     def seul(self, choix):
         # Read afresh each time: a control shown again is a new object for the screen reader.
         trouves = [o for o in tous(self.app) if vrai(choix, o)]
-        return trouves[0] if len(trouves) == 1 else None
+        return (trouves[0],) if len(trouves) == 1 else None
 
     def un(self, choix):
-        objet = self.seul(choix)
-        if objet is None:
-            echec("pas un objet seul")
+        # The program may be renewing a control just shown while the tree is read.
+        objet, = attendre(lambda: self.seul(choix), "un objet seul")
         return objet
 
     def nomme(self, role, nom):
