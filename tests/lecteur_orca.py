@@ -8,7 +8,7 @@ argument. Starts an X server, a window manager and Orca of its own, in French an
 with Orca's default settings, then the program; plays with the keys a blind child
 uses (Orca's flat review and click, Tab, digits) and checks what Orca says after
 each action, as Orca's debug output logs it. The division is the program's own
-random draw: the script learns it from what Orca says and from AT-SPI.
+random draw: the script reads it off the board over AT-SPI, as any client can.
 With GARDER_JOURNAL=path set, Orca's debug output is kept there for a failure's study.
 """
 import os
@@ -26,7 +26,7 @@ LIGNES = 30  # lines of flat review at most from the top of the window to its bo
 PAROLE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?[\[{]")
 
 # Runs Orca with its debug file written line by line, so that each word is read as it is
-# said, and without its refusal to start beside another user's Orca on the machine.
+# said, and without its refusal to start beside another Orca of the same user (another run).
 LANCEUR = r"""
 import builtins, runpy, sys
 fichier = sys.argv[-1]

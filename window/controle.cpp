@@ -104,13 +104,13 @@ namespace controle {
 
 void montrer(QWidget *c, bool visible)
 {
-    if (visible) {
-        if (c->isHidden())
-            Accessible::renouveler(c);
-        c->setVisible(true);
-    }
-    else
+    if (!visible) {
         cacher(c);
+        return;
+    }
+    if (c->isHidden())
+        Accessible::renouveler(c);
+    c->setVisible(true);
 }
 
 void cacher(QWidget *c)
