@@ -203,6 +203,10 @@ def main():
 
 def revoir(orca, ligne_voulue):
     """Orca's flat review from the top of the window down to the first line `ligne_voulue` accepts."""
+    # Flat review shows the screen as it was when it began: a child who heard a new message
+    # leaves it (or enters it afresh) with keypad minus before reviewing again: «Désactivation/Activation
+    # du curseur de balayage».
+    dit(orca.touches("KP_Subtract"), ["ctivation du curseur de balayage."])
     ligne = orca.touches("Insert+KP_Home")
     for _ in range(LIGNES):
         if any(ligne_voulue(d) for d in ligne):
@@ -325,6 +329,7 @@ def scenario(orca):
     dit(taper(orca, str(r), [egalite]), ["notification " + egalite, "égalité, dividende texte."])
 
     # The whole window by flat review: each cell says where it stands and its digit, the signs are words.
+    orca.touches("KP_Subtract")
     ecran = [orca.touches("Insert+KP_Home")]
     while ecran[-1] and len(ecran) < LIGNES:
         ecran.append(orca.touches("KP_Page_Up"))
