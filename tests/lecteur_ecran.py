@@ -75,7 +75,24 @@ def tous(racine):
     while pile:
         objet = pile.pop()
         yield objet
-        pile.extend(enfant for enfant in objet if enfant is not None)
+        try:
+            nombre = objet.childCount
+        except Exception:  # gone meanwhile: shown again, it is a new object
+            continue
+        for rang in range(nombre):
+            try:
+                enfant = objet.getChildAtIndex(rang)
+            except Exception:
+                continue
+            if enfant is not None:
+                pile.append(enfant)
+
+
+def vrai(choix, objet):
+    try:
+        return choix(objet)
+    except Exception:  # gone meanwhile
+        return False
 
 
 def montre(objet):
@@ -89,17 +106,24 @@ def texte(objet):
 
 class Fenetre:
     def __init__(self, app):
-        self.objets = list(tous(app))
-        self.bulle = self.un(lambda o: o.getRoleName() == "label" and o.description == BULLE)
+        self.app = app
+        # The window may still be filling in when the program appears on the bus.
+        self.bulle, = attendre(lambda: self.seul(lambda o: o.getRoleName() == "notification" and o.description == BULLE),
+                               "la bulle")
+
+    def seul(self, choix):
+        # Read afresh each time: a control shown again is a new object for the screen reader.
+        trouves = [o for o in tous(self.app) if vrai(choix, o)]
+        return (trouves[0],) if len(trouves) == 1 else None
 
     def un(self, choix):
-        trouves = [o for o in self.objets if choix(o)]
-        if len(trouves) != 1:
-            echec("%d objets au lieu d'un" % len(trouves))
-        return trouves[0]
+        # The program may be renewing a control just shown while the tree is read.
+        objet, = attendre(lambda: self.seul(choix), "un objet seul")
+        return objet
 
     def nomme(self, role, nom):
-        return self.un(lambda o: o.getRoleName() == role and o.name == nom)
+        # A cell of the board adds its digit to its place: "dividende, colonne 3 : 7".
+        return self.un(lambda o: o.getRoleName() == role and o.name.split(" : ")[0] == nom)
 
     def appuyer(self, objet, action="Press"):
         actions = objet.queryAction()

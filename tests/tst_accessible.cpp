@@ -71,17 +71,17 @@ void TestAccessible::placesDesCellules()
     QCOMPARE(dites.size(), 26 + 17);
 }
 
-// The minus signs and bars say their row; as labels, their name stays what they show.
+// The minus signs and bars say their row; they are read as words, not as the characters drawn.
 void TestAccessible::signesEtTraits()
 {
     Banc b;
     for (int ligne = 1; ligne <= 4; ++ligne) {
         QAccessibleInterface *moins = acces(b.w(Case::moins(ligne).nom()));
         QAccessibleInterface *trait = acces(b.w(Case::barre(ligne).nom()));
-        QCOMPARE(moins->text(QAccessible::Name), u"-"_s);
+        QCOMPARE(moins->text(QAccessible::Name), u"moins"_s);
         QCOMPARE(moins->text(QAccessible::Description), u"signe moins, ligne "_s + QString::number(ligne));
         QCOMPARE(trait->text(QAccessible::Description), u"trait, ligne "_s + QString::number(ligne));
-        QVERIFY(trait->text(QAccessible::Name).startsWith(u"____"_s));
+        QCOMPARE(trait->text(QAccessible::Name), u"trait"_s);
     }
 }
 
@@ -97,9 +97,16 @@ void TestAccessible::chiffresLus()
     for (const QString &nom : nomsCellules()) {
         QAccessibleInterface *i = acces(b.w(nom));
         const QString chiffre = b.texte(nom);
-        if (qobject_cast<QLabel *>(b.w(nom))) {
-            QCOMPARE(i->text(QAccessible::Name), chiffre);
-        } else {
+        // Read by its name alone, as a screen reader's review does, a cell says where it stands and its digit.
+        // An empty label says nothing.
+        const QString nomLu = i->text(QAccessible::Name);
+        const bool etiquette = qobject_cast<QLabel *>(b.w(nom)) != nullptr;
+        QCOMPARE(nomLu.isEmpty(), etiquette && chiffre.isEmpty());
+        if (!nomLu.isEmpty()) {
+            QCOMPARE(nomLu.section(u" : "_s, 1), chiffre);
+            QCOMPARE(placeDite(nomLu.section(u" : "_s, 0, 0)), b.w(nom)->mapTo(b.w(u"client"_s), QPoint(0, 0)));
+        }
+        if (!etiquette) {
             QCOMPARE(i->text(QAccessible::Value), chiffre);
             if (QAccessibleTextInterface *t = i->textInterface())
                 QCOMPARE(t->text(0, t->characterCount()), chiffre);

@@ -27,9 +27,6 @@ Tuteur::Tuteur(Plateau &plateau, Hasard &hasard, Pause &pause) : plateau(plateau
 
 void Tuteur::dire(Message code)
 {
-    // Every question starts from an empty answer box.
-    if (Bulle::question(code))
-        plateau.ecrire(Element::reponse, QString());
     switch (code) {
     case Message::assezGrand:
         plateau.montrer(Element::oui, true);
@@ -50,6 +47,10 @@ void Tuteur::dire(Message code)
     default:
         break;
     }
+    // Every question starts from an empty answer box. It is emptied once it has the focus: a
+    // screen reader says nothing of a move into a box emptied just before.
+    if (Bulle::question(code))
+        plateau.ecrire(Element::reponse, QString());
     plateau.ecrire(Element::bulle, Bulle::texte(code, ex.partiel, ex.diviseur));
     if (Bulle::erreur(code))
         ++ex.erreurs;
@@ -270,8 +271,8 @@ void Tuteur::quotientJuste()
 {
     ex.etape = Etape::produit;
     ecrire(Case::quotient(ex.rangQuotient()), ex.quotientPartiel());
-    dire(Message::combienFont);
     plateau.focus(Element::reponse);
+    dire(Message::combienFont);
 }
 
 void Tuteur::produitJuste()
@@ -281,8 +282,8 @@ void Tuteur::produitJuste()
     ecrireNombre(ex.produit(), true);
     plateau.montrer(Case::barre(ex.ligne), true);
     plateau.montrer(Case::moins(ex.ligne), true);
-    dire(Message::queResteTIl);
     plateau.focus(Element::reponse);
+    dire(Message::queResteTIl);
 }
 
 void Tuteur::ecrireNombre(quint32 nombre, bool produit)

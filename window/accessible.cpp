@@ -10,6 +10,10 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QAccessible::Role roleDe(const QWidget *controle)
@@ -21,25 +25,71 @@ QAccessible::Role roleDe(const QWidget *controle)
 
 void Accessible::doter(QWidget *controle, bool cliquable)
 {
+    remplacer(controle, new Accessible(controle, cliquable, roleDe(controle)));
+}
+
+void Accessible::doterAnnonce(QWidget *etiquette)
+{
+    remplacer(etiquette, new Accessible(etiquette, false, QAccessible::Notification));
+}
+
+void Accessible::doterCase(QWidget *etiquette, const QString &place)
+{
+    remplacer(etiquette, new Accessible(etiquette, false, roleDe(etiquette), place));
+}
+
+void Accessible::renouveler(QWidget *controle)
+{
+    // With no screen reader there is nothing to renew, and Qt makes interfaces only when asked.
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface *actuelle = QAccessible::queryAccessibleInterface(controle);
+    if (auto *notre = dynamic_cast<Accessible *>(actuelle))
+        remplacer(controle, new Accessible(controle, notre->cliquable, notre->role(), notre->place));
+    else if (actuelle)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(actuelle));
+}
+
+void Accessible::remplacer(QWidget *controle, Accessible *interface)
+{
     // Qt makes its interface on the first accessibility event, which building the control may have sent.
     if (QAccessibleInterface *deQt = QAccessible::queryAccessibleInterface(controle))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(deQt));
-    QAccessible::registerAccessibleInterface(new Accessible(controle, cliquable));
+    QAccessible::registerAccessibleInterface(interface);
 }
 
-Accessible::Accessible(QWidget *controle, bool cliquable)
-    : QAccessibleWidget(controle, roleDe(controle)), cliquable(cliquable)
+Accessible::Accessible(QWidget *controle, bool cliquable, QAccessible::Role role, const QString &place)
+    : QAccessibleWidget(controle, role), cliquable(cliquable), place(place)
 {
 }
 
 QString Accessible::texte() const { return controle::texte(widget()); }
 
+// "reste, ligne 1, colonne 5 : 7"; a bar or a minus sign shows no digit and is read by its place.
+// A label that shows nothing says nothing, as Qt's own would: the empty cells of a product row.
+QString Accessible::placeEtChiffre(const QString &ou) const
+{
+    const QString t = texte();
+    if (t.isEmpty() && qobject_cast<const QLabel *>(widget()))
+        return {};
+    const bool chiffres = !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
+    return chiffres ? ou + u" : "_s + t : ou;
+}
+
 QString Accessible::text(QAccessible::Text quoi) const
 {
     const bool etiquette = qobject_cast<const QLabel *>(widget()) != nullptr;
-    // A label is read by what it shows; a box by its name, then its digit.
-    if (quoi == QAccessible::Name && etiquette && widget()->accessibleName().isEmpty())
-        return texte();
+    // A screen reader's review of the screen reads each object by its name alone: a cell of the
+    // board says where it stands and its digit. Any other label is read by what it shows.
+    if (quoi == QAccessible::Name) {
+        if (!place.isEmpty())
+            return placeEtChiffre(place);
+        auto *boite = qobject_cast<const QLineEdit *>(widget());
+        if (boite && boite->isReadOnly())
+            return placeEtChiffre(widget()->accessibleName());
+        if (etiquette && widget()->accessibleName().isEmpty())
+            return texte();
+    }
     if (quoi == QAccessible::Value && !etiquette)
         return texte();
     return QAccessibleWidget::text(quoi);
@@ -48,6 +98,9 @@ QString Accessible::text(QAccessible::Text quoi) const
 QAccessible::State Accessible::state() const
 {
     QAccessible::State etat = QAccessibleWidget::state();
+    // A notification with nothing to say is not there: an empty score line.
+    if (role() == QAccessible::Notification && texte().isEmpty())
+        etat.invisible = true;
     if (auto *boite = qobject_cast<const QLineEdit *>(widget())) {
         etat.readOnly = boite->isReadOnly();
         etat.editable = !boite->isReadOnly();

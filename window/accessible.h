@@ -14,6 +14,16 @@ class Accessible : public QAccessibleWidget, public QAccessibleTextInterface
 public:
     // Puts this interface in place of the one Qt made for `controle` (a QLabel or a QLineEdit).
     static void doter(QWidget *controle, bool cliquable);
+    // The same for a label whose every new text is a message of its own: screen readers
+    // say a notification when it is shown, wherever the focus is.
+    static void doterAnnonce(QWidget *etiquette);
+    // The same for a label of the board: it is read as where it stands, then its digit if it
+    // shows one, as the board's boxes are read by their name.
+    static void doterCase(QWidget *etiquette, const QString &place);
+    // Gives a control about to be shown a new identity for screen readers. Qt tells them that
+    // a control shows, never that it is visible, and they keep what they first learned: one
+    // met while hidden would stay invisible to them.
+    static void renouveler(QWidget *controle);
 
     QString text(QAccessible::Text quoi) const override;
     QAccessible::State state() const override;
@@ -38,8 +48,11 @@ public:
     QString attributes(int position, int *debut, int *fin) const override;
 
 private:
-    Accessible(QWidget *controle, bool cliquable);
+    Accessible(QWidget *controle, bool cliquable, QAccessible::Role role, const QString &place = {});
+    static void remplacer(QWidget *controle, Accessible *interface);
     QString texte() const;
+    QString placeEtChiffre(const QString &ou) const;
 
     bool cliquable;
+    QString place;
 };

@@ -3,6 +3,8 @@
 
 #include "window/controle.h"
 
+#include "window/accessible.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
@@ -36,6 +38,7 @@ void direLeRouge(QWidget *c, bool rouge)
 
 // Tells assistive technology what the label now says, with its words. Qt's label reports
 // a change of name only when the text differs; a message repeated word for word is heard too.
+// Orca reads no change of text out of focus, but says a notification each time it is shown.
 void annoncer(QLabel *etiquette, const QString &avant)
 {
     QAccessibleTextUpdateEvent mots(etiquette, 0, avant, etiquette->text());
@@ -43,6 +46,13 @@ void annoncer(QLabel *etiquette, const QString &avant)
     if (avant == etiquette->text()) {
         QAccessibleEvent nom(etiquette, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&nom);
+    }
+    if (!etiquette->text().isEmpty() && etiquette->isVisible()) {
+        // An empty one was not there for the screen reader: it is met anew, now shown.
+        if (avant.isEmpty())
+            Accessible::renouveler(etiquette);
+        QAccessibleEvent montre(etiquette, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&montre);
     }
 }
 
@@ -94,10 +104,13 @@ namespace controle {
 
 void montrer(QWidget *c, bool visible)
 {
-    if (visible)
-        c->setVisible(true);
-    else
+    if (!visible) {
         cacher(c);
+        return;
+    }
+    if (c->isHidden())
+        Accessible::renouveler(c);
+    c->setVisible(true);
 }
 
 void cacher(QWidget *c)
@@ -118,8 +131,14 @@ void ecrire(QWidget *c, const QString &texte)
     if (auto *boite = qobject_cast<QLineEdit *>(c)) {
         // A board cell no one can type in keeps its text as it is when it is written again:
         // Qt would lay it out anew and repaint it. Clearing a board writes every cell.
-        if (!boite->isReadOnly() || boite->text() != texte)
+        if (!boite->isReadOnly() || boite->text() != texte) {
             boite->setText(texte);
+            // A cell of the board is read by a name that holds its digit.
+            if (boite->isReadOnly()) {
+                QAccessibleEvent nom(boite, QAccessible::NameChanged);
+                QAccessible::updateAccessibility(&nom);
+            }
+        }
     } else if (auto *etiquette = qobject_cast<QLabel *>(c)) {
         const QString avant = etiquette->text();
         etiquette->setText(texte);

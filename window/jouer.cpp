@@ -15,6 +15,7 @@
 #include "window/moins.h"
 #include "window/style.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -108,6 +109,7 @@ QLineEdit *boiteChiffre(QWidget *parent, Case c, const QRect &place, const QStri
     e->setAccessibleName(nomAccessible);
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::NoFocus);
+    Accessible::doter(e, false);
     return e;
 }
 
@@ -238,7 +240,7 @@ void Tfm::creerBulle(QWidget *client)
     Label1->setAccessibleDescription(u"bulle de la chouette"_s);
     // Every message is read out as it comes, wherever the keyboard focus is.
     Label1->setProperty("annonce", true);
-    Accessible::doter(Label1, false);
+    Accessible::doterAnnonce(Label1);
     Image2 = new Image(u":/image2.png"_s, QRect(712, 64, 169, 441), client);
     Image2->setObjectName(u"Image2"_s);
 }
@@ -256,6 +258,7 @@ void Tfm::creerProduits(QWidget *client, int premiereLigne, int derniereLigne)
             p.setColor(QPalette::WindowText, Qt::black);
             l->setPalette(p);
             l->setAccessibleDescription(place(u"produit"_s, ligne, colonne));
+            Accessible::doterCase(l, place(u"produit"_s, ligne, colonne));
             board.placer(c, l);
         }
     }
@@ -288,6 +291,7 @@ void Tfm::creerSignes(QWidget *client)
         QLabel *moins = placer(new Moins(u"-"_s, s.hautMoins - hautsProduits[ligne - 1], client), Case::moins(ligne).nom(),
                                QRect(s.gaucheMoins, s.hautMoins, largeurMoins, hauteurSigne), police(texteChiffre));
         moins->setAccessibleDescription(place(u"signe moins"_s, ligne, 0));
+        Accessible::doterCase(moins, u"moins"_s);
         moins->hide();
         board.placer(Case::moins(ligne), moins);
     }
@@ -298,6 +302,7 @@ void Tfm::creerSignes(QWidget *client)
                                      hauteurSigne),
                                police(texteChiffre));
         barre->setAccessibleDescription(place(u"trait"_s, ligne, 0));
+        Accessible::doterCase(barre, u"trait"_s);
         // The bars are see-through so the digits of their row show under them.
         barre->setAutoFillBackground(false);
         barre->hide();
@@ -328,9 +333,10 @@ void Tfm::creerScore(QWidget *client)
     Label19 = etiquette(client, u"Label19"_s, QRect(560, 523, 0, 0), QString(), police(texteScore));
     Label20 = etiquette(client, u"Label20"_s, QRect(560, 555, 0, 0), QString(), police(texteScore));
     for (QLabel *l : {Label19, Label20}) {
-        l->setAccessibleDescription(u"score"_s);
         l->setProperty("ajuste", true);
+        l->setProperty("annonce", true);
         l->adjustSize();
+        Accessible::doterAnnonce(l);
     }
 }
 
@@ -509,3 +515,16 @@ void Tfm::cliqueSur(QWidget *controle)
 }
 
 void Tfm::Button1Click() { close(); }
+
+bool Tfm::event(QEvent *e)
+{
+    const bool traite = QScrollArea::event(e);
+    // The greeting was written before any screen reader could hear it: it is said once the
+    // window is there, as each later message is.
+    if (e->type() == QEvent::WindowActivate && !accueilDit) {
+        accueilDit = true;
+        QAccessibleEvent montre(Label1, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&montre);
+    }
+    return traite;
+}

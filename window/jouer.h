@@ -54,6 +54,9 @@ public:
     // Client-area size the layout needs; a smaller window scrolls.
     static constexpr int largeurDessin = 881, hauteurDessin = 609;
 
+protected:
+    bool event(QEvent *e) override;
+
 private:
     static void preparerApplication();
     void preparerFenetre();
@@ -92,4 +95,5 @@ private:
     Pause *pause;
     Clics *clics;
     std::unique_ptr<Tuteur> tutor;
+    bool accueilDit = false;
 };

@@ -55,9 +55,11 @@ void PlateauFenetre::montrerEgalite(bool montre)
     for (QWidget *signe : signesEgalite)
         controle::montrer(signe, montre);
     if (montre) {
+        // The focus first: Orca takes a box emptied before it has the focus for the focus
+        // itself, and then says nothing of the move.
+        focus(Element::dd);
         for (Element e : boitesEgalite)
             ecrire(e, QString());
-        focus(Element::dd);
     }
 }
 
