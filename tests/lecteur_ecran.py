@@ -18,15 +18,12 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from ecran_prive import echec, serveur_x
+
 BULLE = "bulle de la chouette"
 DELAI = 20.0  # seconds a step may take on a loaded machine
 REPONSE = 0.4  # seconds a press may take to answer, half of what a screen reader waits
 PAUSE = 1.0  # seconds each quotient box is pointed out
-
-
-def echec(message):
-    print("ÉCHEC :", message, flush=True)
-    sys.exit(1)
 
 
 def pomper(secondes=0.05):
@@ -46,21 +43,6 @@ def attendre(condition, quoi):
             return valeur
         pomper()
     echec("attendu en vain : " + quoi)
-
-
-def serveur_x():
-    lecture, ecriture = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(ecriture), "-screen", "0", "1280x1024x24",
-                             "-nolisten", "tcp"], pass_fds=[ecriture], stderr=subprocess.DEVNULL)
-    os.close(ecriture)
-    numero = b""
-    while not numero.endswith(b"\n"):
-        morceau = os.read(lecture, 16)
-        if not morceau:
-            echec("Xvfb n'a pas démarré")
-        numero += morceau
-    os.close(lecture)
-    return xvfb, ":" + numero.decode().strip()
 
 
 def application():

@@ -18,6 +18,8 @@ import sys
 import tempfile
 import time
 
+from ecran_prive import echec, serveur_x
+
 DELAI = 30.0  # seconds a step may take on a loaded machine
 CALME = 0.25  # seconds without a word from Orca: it has said all it had to say
 TENUE = 0.15  # seconds Orca's click key is held down
@@ -41,26 +43,6 @@ orca = runpy.run_path("/usr/bin/orca", run_name="orca_lance")
 orca["main"].__globals__["otherOrcas"] = lambda: []
 sys.exit(orca["main"]())
 """
-
-
-def echec(message):
-    print("ÉCHEC :", message, flush=True)
-    sys.exit(1)
-
-
-def serveur_x():
-    lecture, ecriture = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(ecriture), "-screen", "0", "1280x1024x24",
-                             "-nolisten", "tcp"], pass_fds=[ecriture], stderr=subprocess.DEVNULL)
-    os.close(ecriture)
-    numero = b""
-    while not numero.endswith(b"\n"):
-        morceau = os.read(lecture, 16)
-        if not morceau:
-            echec("Xvfb n'a pas démarré")
-        numero += morceau
-    os.close(lecture)
-    return xvfb, ":" + numero.decode().strip()
 
 
 class Orca:
