@@ -19,7 +19,8 @@ if dpkg-query -W -f='${Status}' koralume 2>/dev/null | grep -q 'install ok insta
 fi
 
 # The tree as a clone of it would be, with the changes not yet committed: dpkg-buildpackage
-# writes into the tree and puts the packages beside it.
+# writes into the tree and puts the packages beside it, the source package (which lintian
+# checks too, debian/tests included) and the binary one.
 atelier="$construction/paquet"
 rm -rf "$atelier"
 mkdir -p "$atelier/koralume"
@@ -27,7 +28,7 @@ git -C "$sources" ls-files -z --cached --others --exclude-standard |
     tar -C "$sources" --null --ignore-failed-read -T - -cf - 2>/dev/null | tar -C "$atelier/koralume" -xf -
 # The suite has run on this very tree already; the package build's own run of it is left out here.
 if ! (cd "$atelier/koralume" &&
-      DEB_BUILD_OPTIONS="nocheck parallel=2" DEB_BUILD_PROFILES=nocheck dpkg-buildpackage -us -uc -b) \
+      DEB_BUILD_OPTIONS="nocheck parallel=2" DEB_BUILD_PROFILES=nocheck dpkg-buildpackage -us -uc) \
         >"$atelier/construction.log" 2>&1; then
     tail -n 40 "$atelier/construction.log" >&2
     echo "dpkg-buildpackage failed; all of it in $atelier/construction.log" >&2
