@@ -98,4 +98,5 @@ if ! autopkgtest "$deb" "$atelier/koralume" -- null >"$atelier/autopkgtest.log" 
     echo "autopkgtest failed; all of it in $atelier/autopkgtest.log" >&2
     exit 1
 fi
-sed -n '/^@@@@@@@@@@@@@@@@@@@@ summary$/,$p' "$atelier/autopkgtest.log"
+awk '/@@@@@@@@@@@@@@@@@@@@ summary$/ { print "autopkgtest:"; on = 1; next } /^autopkgtest \[/ { on = 0 } on' \
+    "$atelier/autopkgtest.log"
