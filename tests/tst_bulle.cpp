@@ -67,8 +67,9 @@ private slots:
 // is closed all round by the outline.
 void TestBulle::autourDesControles()
 {
-    const QStringList dansLaBulle{u"Label1"_s, u"dd"_s, u"egal"_s, u"dv"_s,  u"fois"_s, u"qt"_s,     u"plus"_s,
-                                  u"rs"_s,     u"rs2"_s, u"inf"_s, u"dv2"_s, u"oui"_s,  u"non"_s, u"reponse"_s};
+    const QStringList dansLaBulle{u"Label1"_s, u"oui"_s, u"non"_s,  u"dd"_s,  u"egal"_s, u"dv"_s,
+                                  u"fois"_s,   u"qt"_s,  u"plus"_s, u"rs"_s,  u"rs2"_s,  u"inf"_s,
+                                  u"dv2"_s,    u"reponse"_s};
     const QStringList horsDeLaBulle{u"valid"_s};
     Banc b;
     QWidget *client = b.w(u"client"_s);
