@@ -511,6 +511,7 @@ void Tfm::changeEvent(QEvent *e)
     if (isFullScreen() && !avant) {
         zoomFenetre = zoom();
         ajusteALEcran = true;
+        zoomer(zoomAjuste());
     } else if (!isFullScreen() && avant) {
         ajusteALEcran = false;
         zoomer(zoomFenetre);

@@ -13,8 +13,10 @@ Moins::Moins(const QString &texte, int ecart, QWidget *parent) : QLabel(texte, p
 
 int Moins::epaisseur(const QFont &police)
 {
-    // The font's own line width is a hair thinner than its digits' strokes once they are smoothed.
-    return qCeil(QFontMetricsF(police).lineWidth());
+    // The font's own line width, its underline's, is thinner than its digits' strokes: by a
+    // hair at 21 pixels once they are smoothed, by nearly a third at twice that size and more.
+    constexpr qreal traitSurLigne = 1.3;
+    return qCeil(QFontMetricsF(police).lineWidth() * traitSurLigne);
 }
 
 void Moins::paintEvent(QPaintEvent *)
