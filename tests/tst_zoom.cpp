@@ -3,6 +3,7 @@
 // The board zoomed, in full screen and under the fingers, on a 1920x1080 screen.
 #include "banc.h"
 
+#include <QAccessible>
 #include <QPointingDevice>
 #include <QScrollBar>
 #include <QScreen>
@@ -66,6 +67,7 @@ private slots:
     void pleinEcran();
     void toucher();
     void pincer();
+    void lecteurEcran();
 
 private:
     QPointingDevice *ecran = nullptr;
@@ -218,6 +220,26 @@ void TestZoom::pincer()
     // Qt counts the spread from the first move, 120 pixels, not from the press.
     QVERIFY2(b.fm.zoom() > 1.6 && b.fm.zoom() < 2.05, qPrintable(QString::number(b.fm.zoom())));
     QVERIFY(b.montre(u"Button1"_s));
+}
+
+// At 200 % a screen reader finds the controls where they are drawn, and its press still clicks.
+void TestZoom::lecteurEcran()
+{
+    Banc b;
+    b.nouvelle(2, 9876, 12);
+    b.zoomer(2.0);
+    const std::pair<QString, QSize> controles[] = {
+        {u"non"_s, QSize(42, 36)}, {nomDividende(3), QSize(50, 74)}, {u"Button1"_s, QSize(258, 66)}};
+    for (const auto &[nom, taille] : controles) {
+        QWidget *c = b.w(nom);
+        QAccessibleInterface *acces = QAccessible::queryAccessibleInterface(c);
+        QCOMPARE(acces->rect(), QRect(c->mapToGlobal(QPoint(0, 0)), taille));
+    }
+    QAccessible::queryAccessibleInterface(b.w(u"non"_s))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    QVERIFY(b.montre(u"arc2"_s));
 }
 
 KORALUME_TEST_MAIN(TestZoom)
