@@ -5,7 +5,9 @@
 // screen on a 1920x1080 screen in the middle of a level 3 division: the key press and the
 // processEvents() that lays out, draws the pictures anew and repaints the whole screen.
 // The target is one 60 Hz frame, 16.7 ms. Each row sets the zoom it starts from, outside the
-// time taken, then times the step, 31 times, and prints the median and the slowest.
+// time taken, then times the step, 31 times, and prints the median and the slowest; beside
+// them the processor time all the program's threads used for the step, which moves far less
+// with the load others put on a shared machine.
 // scripts/bench runs it on a screen of that size (QT_QPA_PLATFORM=offscreen:configfile=...).
 #include "tests/banc.h"
 
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 class BancZoom : public QObject
 {
@@ -64,20 +67,24 @@ void BancZoom::pas()
     QFETCH(qreal, depart);
     QFETCH(int, touche);
     constexpr int tours = 31;
-    std::vector<double> ms;
+    std::vector<double> ms, processeur;
     for (int i = 0; i < tours; ++i) {
         b->zoomer(depart);
         QCoreApplication::processEvents();
+        const std::clock_t avant = std::clock();
         QElapsedTimer chrono;
         chrono.start();
         QTest::keyClick(b->fm.windowHandle(), Qt::Key(touche), Qt::ControlModifier);
         QCoreApplication::processEvents();
         ms.push_back(chrono.nsecsElapsed() / 1e6);
+        processeur.push_back(1000.0 * double(std::clock() - avant) / CLOCKS_PER_SEC);
         QVERIFY(b->fm.zoom() != depart);
     }
     std::sort(ms.begin(), ms.end());
-    std::printf("%-40s median %6.2f ms, slowest %6.2f ms (target: one 60 Hz frame, 16.7 ms)\n", QTest::currentDataTag(),
-                ms[ms.size() / 2], ms.back());
+    std::sort(processeur.begin(), processeur.end());
+    std::printf("%-38s median %6.2f ms, slowest %6.2f ms, processor median %6.2f ms (target: one 60 Hz "
+                "frame, 16.7 ms)\n",
+                QTest::currentDataTag(), ms[ms.size() / 2], ms.back(), processeur[processeur.size() / 2]);
     std::fflush(stdout);
 }
 

@@ -26,7 +26,6 @@
 #include <QPinchGesture>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QWheelEvent>
 
@@ -450,120 +449,6 @@ void Tfm::ordreTabulation()
 }
 
 // The board's named controls and groups, then the tutor that writes on it.
-void Tfm::creerRaccourcis()
-{
-    const auto raccourci = [this](const QList<QKeySequence> &touches, auto action) {
-        auto *r = new QShortcut(this);
-        r->setKeys(touches);
-        connect(r, &QShortcut::activated, this, action);
-    };
-    raccourci({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-              [this] { zoomerDUnPas(1); });
-    raccourci({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { zoomerDUnPas(-1); });
-    raccourci({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { zoomer(1); });
-    raccourci({QKeySequence(Qt::Key_F11)}, [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
-    // Two fingers on a touch screen.
-    viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
-    viewport()->grabGesture(Qt::PinchGesture);
-}
-
-// Places the whole layout at `z`; in full screen a layout smaller than the screen is centred.
-void Tfm::zoomer(qreal z)
-{
-    z = std::clamp(z, Disposition::zoomMin, Disposition::zoomMax);
-    const QSize taille(qRound(largeurDessin * z), qRound(hauteurDessin * z));
-    QPoint origine;
-    if (isFullScreen())
-        origine = QPoint(std::max(0, (viewport()->width() - taille.width()) / 2),
-                         std::max(0, (viewport()->height() - taille.height()) / 2));
-    widget()->setMinimumSize(taille);
-    disposition.appliquer(z, origine);
-}
-
-// To the next step up or down, from wherever a pinch or the screen left the zoom.
-void Tfm::zoomerDUnPas(int sens)
-{
-    constexpr qreal presque = 0.001;
-    ajusteALEcran = false;
-    if (sens > 0) {
-        for (qreal p : paliers)
-            if (p > zoom() + presque)
-                return zoomer(p);
-    } else {
-        for (auto p = std::rbegin(paliers); p != std::rend(paliers); ++p)
-            if (*p < zoom() - presque)
-                return zoomer(*p);
-    }
-}
-
-// The largest zoom that shows the whole layout in the window.
-qreal Tfm::zoomAjuste() const
-{
-    return std::min(qreal(viewport()->width()) / largeurDessin, qreal(viewport()->height()) / hauteurDessin);
-}
-
-void Tfm::changeEvent(QEvent *e)
-{
-    QScrollArea::changeEvent(e);
-    if (e->type() != QEvent::WindowStateChange)
-        return;
-    const bool avant = static_cast<QWindowStateChangeEvent *>(e)->oldState() & Qt::WindowFullScreen;
-    if (isFullScreen() && !avant) {
-        zoomFenetre = zoom();
-        ajusteALEcran = true;
-        zoomer(zoomAjuste());
-    } else if (!isFullScreen() && avant) {
-        ajusteALEcran = false;
-        zoomer(zoomFenetre);
-    }
-}
-
-void Tfm::resizeEvent(QResizeEvent *e)
-{
-    QScrollArea::resizeEvent(e);
-    zoomer(ajusteALEcran && isFullScreen() ? zoomAjuste() : zoom());
-}
-
-void Tfm::wheelEvent(QWheelEvent *e)
-{
-    if (!(e->modifiers() & Qt::ControlModifier)) {
-        molette = 0;
-        QScrollArea::wheelEvent(e);
-        return;
-    }
-    molette += e->angleDelta().y();
-    for (; molette >= crantMolette; molette -= crantMolette)
-        zoomerDUnPas(1);
-    for (; molette <= -crantMolette; molette += crantMolette)
-        zoomerDUnPas(-1);
-    e->accept();
-}
-
-bool Tfm::viewportEvent(QEvent *e)
-{
-    if (e->type() == QEvent::Gesture) {
-        auto *geste = static_cast<QGestureEvent *>(e);
-        if (auto *pince = static_cast<QPinchGesture *>(geste->gesture(Qt::PinchGesture))) {
-            if (pince->state() == Qt::GestureStarted)
-                zoomAuPincement = zoom();
-            ajusteALEcran = false;
-            zoomer(zoomAuPincement * pince->totalScaleFactor());
-            geste->accept(pince);
-            return true;
-        }
-    }
-    // A touchpad's pinch, where the platform reports it as such.
-    if (e->type() == QEvent::NativeGesture) {
-        auto *geste = static_cast<QNativeGestureEvent *>(e);
-        if (geste->gestureType() == Qt::ZoomNativeGesture) {
-            ajusteALEcran = false;
-            zoomer(zoom() * (1 + geste->value()));
-            return true;
-        }
-    }
-    return QScrollArea::viewportEvent(e);
-}
-
 void Tfm::FormCreate()
 {
     if (!hasard) {
@@ -656,4 +541,128 @@ bool Tfm::event(QEvent *e)
         QAccessible::updateAccessibility(&montre);
     }
     return traite;
+}
+
+// Zoom and full screen: Ctrl and + / - / 0, Ctrl and the wheel, a pinch, F11.
+void Tfm::creerRaccourcis()
+{
+    const auto raccourci = [this](const QList<QKeySequence> &touches, auto action) {
+        auto *r = new QShortcut(this);
+        r->setKeys(touches);
+        connect(r, &QShortcut::activated, this, action);
+    };
+    raccourci({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+              [this] { zoomerDUnPas(1); });
+    raccourci({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { zoomerDUnPas(-1); });
+    raccourci({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] {
+        ajusteALEcran = false;
+        zoomer(1);
+    });
+    raccourci({QKeySequence(Qt::Key_F11)}, [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
+    // Two fingers on a touch screen.
+    viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+    viewport()->grabGesture(Qt::PinchGesture);
+}
+
+// Places the whole layout at `z`; in full screen a layout smaller than the screen is centred.
+void Tfm::zoomer(qreal z)
+{
+    z = std::clamp(z, Disposition::zoomMin, Disposition::zoomMax);
+    const QSize taille(qRound(largeurDessin * z), qRound(hauteurDessin * z));
+    QPoint origine;
+    if (isFullScreen())
+        origine = QPoint(std::max(0, (viewport()->width() - taille.width()) / 2),
+                         std::max(0, (viewport()->height() - taille.height()) / 2));
+    widget()->setMinimumSize(taille);
+    disposition.appliquer(z, origine);
+}
+
+// To the next step up or down, from wherever a pinch or the screen left the zoom.
+void Tfm::zoomerDUnPas(int sens)
+{
+    constexpr qreal presque = 0.001;
+    ajusteALEcran = false;
+    if (sens > 0) {
+        for (qreal p : paliers)
+            if (p > zoom() + presque)
+                return zoomer(p);
+    } else {
+        for (auto p = std::rbegin(paliers); p != std::rend(paliers); ++p)
+            if (*p < zoom() - presque)
+                return zoomer(*p);
+    }
+}
+
+// The largest zoom that shows the whole layout in the window.
+qreal Tfm::zoomAjuste() const
+{
+    return std::min(qreal(viewport()->width()) / largeurDessin, qreal(viewport()->height()) / hauteurDessin);
+}
+
+void Tfm::changeEvent(QEvent *e)
+{
+    QScrollArea::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange)
+        return;
+    const bool avant = static_cast<QWindowStateChangeEvent *>(e)->oldState() & Qt::WindowFullScreen;
+    if (isFullScreen() && !avant) {
+        zoomFenetre = zoom();
+        ajusteALEcran = true;
+        zoomer(zoomAjuste());
+    } else if (!isFullScreen() && avant) {
+        ajusteALEcran = false;
+        zoomer(zoomFenetre);
+    }
+}
+
+void Tfm::resizeEvent(QResizeEvent *e)
+{
+    QScrollArea::resizeEvent(e);
+    zoomer(ajusteALEcran && isFullScreen() ? zoomAjuste() : zoom());
+}
+
+void Tfm::wheelEvent(QWheelEvent *e)
+{
+    if (!(e->modifiers() & Qt::ControlModifier)) {
+        molette = 0;
+        QScrollArea::wheelEvent(e);
+        return;
+    }
+    molette += e->angleDelta().y();
+    for (; molette >= crantMolette; molette -= crantMolette)
+        zoomerDUnPas(1);
+    for (; molette <= -crantMolette; molette += crantMolette)
+        zoomerDUnPas(-1);
+    e->accept();
+}
+
+bool Tfm::viewportEvent(QEvent *e)
+{
+    if (e->type() == QEvent::Gesture) {
+        auto *geste = static_cast<QGestureEvent *>(e);
+        if (auto *pince = static_cast<QPinchGesture *>(geste->gesture(Qt::PinchGesture))) {
+            if (pince->state() == Qt::GestureStarted)
+                zoomAuPincement = zoom();
+            ajusteALEcran = false;
+            zoomer(zoomAuPincement * pince->totalScaleFactor());
+            geste->accept(pince);
+            return true;
+        }
+    }
+    // Scroll bars that come or go in full screen move the middle the layout is centred on.
+    if (e->type() == QEvent::Resize && isFullScreen()) {
+        const bool traite = QScrollArea::viewportEvent(e);
+        zoomer(zoom());
+        return traite;
+    }
+    // A touchpad's pinch, where the platform reports it as such.
+    if (e->type() == QEvent::NativeGesture) {
+        auto *geste = static_cast<QNativeGestureEvent *>(e);
+        if (geste->gestureType() == Qt::ZoomNativeGesture) {
+            ajusteALEcran = false;
+            zoomer(zoom() * (1 + geste->value()));
+            return true;
+        }
+    }
+    return QScrollArea::viewportEvent(e);
 }
