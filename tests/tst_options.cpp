@@ -47,6 +47,8 @@ void TestOptions::arguments_data()
     QTest::newRow("une division") << division({u"4063/10"_s}) << enCours << QString() << QString();
     QTest::newRow("une serie") << division({u"4063/10"_s, u"98765/43"_s, u"85/4"_s, u"10/2"_s, u"19999/2"_s})
                                << enCours << QString() << QString();
+    // The desktop entry's action: the small window waits for the teacher.
+    QTest::newRow("poser") << QStringList{u"--poser"_s} << enCours << QString() << QString();
     QTest::newRow("forme =") << QStringList{u"--division=99999/99"_s} << enCours << QString() << QString();
 
     const std::pair<QStringList, QString> refus[] = {
