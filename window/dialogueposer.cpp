@@ -15,7 +15,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int largeurMessage = 320;
+constexpr int largeurMessage = 340;
+// Room kept for the longest message, so that the window neither jumps nor cuts it as it comes.
+constexpr int lignesMessage = 3;
 
 QLabel *message(QWidget *parent, const QString &nom)
 {
@@ -23,6 +25,8 @@ QLabel *message(QWidget *parent, const QString &nom)
     l->setObjectName(nom);
     l->setWordWrap(true);
     l->setMinimumWidth(largeurMessage);
+    l->setMinimumHeight(l->fontMetrics().lineSpacing() * lignesMessage);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, Qt::darkRed);
     l->setPalette(p);
