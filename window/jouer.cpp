@@ -499,6 +499,9 @@ void Tfm::poser(const std::vector<Enonce> &serie)
     QRadioButton *const niveaux[] = {niv1, niv2, niv3};
     niveaux[Niveau::pourDiviseur(serie.front().diviseur) - 1]->setChecked(true);
     demarrerClick();
+    // Off "Quitter", where a click on "Nouvelle division" leaves it too: Enter must not end the
+    // exercise just posed.
+    setFocus(Qt::OtherFocusReason);
 }
 
 void Tfm::demarrerClick() { tutor->demarrerClick(); }
