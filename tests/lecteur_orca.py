@@ -67,7 +67,7 @@ GenericLanguage "fr" "fr" "utf-8"
 """
 
 
-def serveur_parole(dossier):
+def serveur_parole(dossier, env):
     """Starts the speech server of this run alone; gives its process and its address."""
     parole = os.path.join(dossier, "parole")
     os.makedirs(os.path.join(parole, "modules"))
@@ -80,10 +80,12 @@ def serveur_parole(dossier):
     serveur = subprocess.Popen(["speech-dispatcher", "--run-single", "--communication-method", "unix_socket",
                                 "--socket-path", prise, "--config-dir", parole,
                                 "--timeout", str(ATTENTE_PAROLE)],
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+                               env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                               start_new_session=True)
     fin = time.monotonic() + DELAI
     while not os.path.exists(prise):
         if serveur.poll() is not None or time.monotonic() > fin:
+            arreter_groupe(serveur)
             echec("speech-dispatcher n'a pas démarré")
         time.sleep(0.05)
     return serveur, "unix_socket:" + prise
@@ -220,7 +222,7 @@ def main():
         demarres = [xvfb]
         parole = None
         try:
-            parole, adresse = serveur_parole(dossier)
+            parole, adresse = serveur_parole(dossier, env)
             # Orca talks to that server only: it may not start one of the machine's instead.
             env.update(SPEECHD_ADDRESS=adresse, SPEECHD_CMD="/bin/false")
             demarres.append(subprocess.Popen(["openbox", "--sm-disable"], env=env, stderr=subprocess.DEVNULL))
