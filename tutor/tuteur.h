@@ -9,6 +9,7 @@
 // reading it back.
 
 #include "messages/message.h"
+#include "tutor/attendu.h"
 #include "tutor/exercice.h"
 
 #include <QString>
@@ -26,6 +27,8 @@ public:
     Tuteur(Plateau &plateau, Hasard &hasard, Pause &pause);
 
     const Exercice &etat() const { return ex; }
+    // What the child is to do next.
+    Attendu attendu() const { return attente; }
 
     // Levels and the start of an exercise.
     void niv1Click();
@@ -72,6 +75,7 @@ private:
     void aideEgalite();
     void finir(Message code);
 
+    void attendre(Attendu quoi);
     void ecrire(Case c, quint32 chiffre);
     // Fills the cells of row `ligne` with `nombre`, its units digit in the current column.
     void ecrireNombre(quint32 nombre, bool produit);
@@ -80,4 +84,5 @@ private:
     Hasard &hasard;
     Pause &pause;
     Exercice ex;
+    Attendu attente = Attendu::niveau;
 };

@@ -29,6 +29,7 @@
 
 #include <memory>
 
+class Clavier;
 class Clics;
 class Hasard;
 class Image;
@@ -76,6 +77,7 @@ private:
     void ordreTabulation();
     void FormCreate();
     void relier();
+    void marquerFocus();
     void demarrerClick();
     void validClick();
     void hilfeClick();
@@ -94,6 +96,7 @@ private:
     Hasard *hasard;
     Pause *pause;
     Clics *clics;
+    Clavier *clavier;
     std::unique_ptr<Tuteur> tutor;
     bool accueilDit = false;
 };
