@@ -153,6 +153,12 @@ void TestClavier::exercice()
     for (std::size_t j = 0; j < d.tours.size(); ++j) {
         const auto &t = d.tours[j];
         if (j == 0) {
+            // Enter in the answer box validates nothing.
+            ecrire(b, QString::number(t.chiffre));
+            touche(b, Qt::Key_Return);
+            QCOMPARE(b.bulle(), Bulle::texte(Message::combienDeFois, t.partiel, diviseur));
+            QCOMPARE(focus(), u"reponse"_s);
+            touche(b, Qt::Key_Backspace);
             valider(QString::number((t.chiffre + 1) % 10));
             ++erreurs;
             QCOMPARE(b.bulle(), Bulle::texte(Message::nonQuotient, t.partiel, diviseur));

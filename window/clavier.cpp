@@ -61,6 +61,9 @@ bool Clavier::eventFilter(QObject *objet, QEvent *evenement)
         arret(*g, membre);
         return false;
     }
+    // A digit of the board takes no typing, whatever sends it.
+    if (evenement->type() == QEvent::InputMethod && !g->choix)
+        return true;
     if (evenement->type() != QEvent::KeyPress)
         return false;
     auto *touche = static_cast<QKeyEvent *>(evenement);
