@@ -42,7 +42,14 @@ void PlateauFenetre::montrer(Element e, bool montre)
     if (montre && e == Element::reponse)
         placerFocus();
 }
-void PlateauFenetre::ecrire(Element e, const QString &texte) { controle::ecrire(element(e), texte); }
+void PlateauFenetre::ecrire(Element e, const QString &texte)
+{
+    controle::ecrire(element(e), texte);
+    if (e == Element::bulle && focusApresBulle) {
+        focusApresBulle = false;
+        placerFocus();
+    }
+}
 void PlateauFenetre::fond(Element e, Couleur couleur) { controle::fond(element(e), couleur); }
 void PlateauFenetre::attendre(Attendu quoi)
 {
@@ -54,7 +61,12 @@ void PlateauFenetre::attendre(Attendu quoi)
     if (quoi != Attendu::abaissement)
         for (QWidget *c : chiffres)
             c->setFocusPolicy(Qt::NoFocus);
-    placerFocus();
+    // A screen reader says the question, then where the focus is. The answer box is the
+    // exception: it takes the focus before it is emptied for the question, or Orca says
+    // nothing of the move.
+    focusApresBulle = quoi != Attendu::reponse;
+    if (!focusApresBulle)
+        placerFocus();
 }
 
 // The group, not the member the answer is: the first shown, or the level already chosen.

@@ -56,6 +56,7 @@ private:
     void placerFocus();
 
     Attendu attendu = Attendu::niveau;
+    bool focusApresBulle = false;
     static constexpr int nbElements = static_cast<int>(Element::scoreAides) + 1;
     std::array<QWidget *, Case::nombre> cases{};
     std::array<QWidget *, nbElements> elements{};
