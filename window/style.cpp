@@ -3,6 +3,8 @@
 
 #include "window/style.h"
 
+#include "window/disposition.h"
+
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -42,7 +44,18 @@ int Style::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWi
 {
     if (metric == PM_FocusFrameHMargin || metric == PM_FocusFrameVMargin)
         return marge(option);
-    return QProxyStyle::pixelMetric(metric, option, widget);
+    const int taille = QProxyStyle::pixelMetric(metric, option, widget);
+    switch (metric) {
+    case PM_ExclusiveIndicatorWidth:
+    case PM_ExclusiveIndicatorHeight:
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+    case PM_RadioButtonLabelSpacing:
+    case PM_CheckBoxLabelSpacing:
+        return qRound(taille * Disposition::zoomDe(widget));
+    default:
+        return taille;
+    }
 }
 
 // The ring is the one mark of the focus: no dotted frame around a level's text besides.
