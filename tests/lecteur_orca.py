@@ -21,7 +21,7 @@ import sys
 import tempfile
 import time
 
-from ecran_prive import echec, serveur_x
+from ecran_prive import echec, gestionnaire_fenetres, serveur_x
 
 DELAI = 30.0  # seconds a step may take on a loaded machine
 CALME = 0.25  # seconds without a word from Orca: it has said all it had to say
@@ -225,7 +225,7 @@ def main():
             parole, adresse = serveur_parole(dossier, env)
             # Orca talks to that server only: it may not start one of the machine's instead.
             env.update(SPEECHD_ADDRESS=adresse, SPEECHD_CMD="/bin/false")
-            demarres.append(subprocess.Popen(["openbox", "--sm-disable"], env=env, stderr=subprocess.DEVNULL))
+            demarres.append(gestionnaire_fenetres(env))
             orca = Orca(dossier, env)
             demarres.append(orca.processus)
             orca.calme()
