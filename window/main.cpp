@@ -3,6 +3,7 @@
 
 #include "window/icone.h"
 #include "window/jouer.h"
+#include "window/langue.h"
 
 #include <QApplication>
 
@@ -16,6 +17,8 @@ int main(int argc, char *argv[])
     // Lets a Wayland desktop match the window with the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(KORALUME_ID));
     QApplication::setWindowIcon(Icone::charger(u"icone6"_s));
+    // Before the window, whose texts are written as it is built.
+    Langue::installerDuSysteme();
     Tfm fm;
     fm.showMaximized();
     return QApplication::exec();
