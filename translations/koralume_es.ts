@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>valider</source>
-        <translation>comprobar</translation>
+        <translation>validar</translation>
     </message>
     <message>
         <source>Clique ici pour valider tes réponses</source>

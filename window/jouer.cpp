@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -329,6 +331,8 @@ void Tfm::creerOuiNon(QWidget *client)
     for (QLabel *l : {egal, fois, plus, inf, oui, non})
         l->hide();
     for (QLabel *l : {oui, non}) {
+        // Wider than the layout's box in some languages, and by a pixel in the stand-in font.
+        l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
         l->setCursor(Qt::PointingHandCursor);
         l->setAccessibleDescription(tr("réponse à la question de la bulle"));
     }

@@ -12,17 +12,24 @@ using namespace Qt::StringLiterals;
 QTranslator *Langue::installer(const QStringList &langues)
 {
     for (const QString &nom : langues) {
-        const QLocale langue(nom);
+        // "pt_BR.UTF-8@variante" or "pt-BR": the language and its country, as the files are named.
+        QString langue = nom.section(u'.', 0, 0).section(u'@', 0, 0);
+        langue.replace(u'-', u'_');
         // A French speaker who knows Spanish too reads French first, which has no file of its own.
-        if (langue.language() == QLocale::French)
+        if (QLocale(langue).language() == QLocale::French)
             return nullptr;
-        auto *traduction = new QTranslator(QCoreApplication::instance());
-        // Tries "pt_BR", then "pt": a Portuguese of any country gets the nearest translation.
-        if (traduction->load(langue, u"koralume"_s, u"_"_s, u":/i18n"_s)) {
-            QCoreApplication::installTranslator(traduction);
-            return traduction;
+        // "pt_BR" first, then "pt": a child of any country gets the nearest translation. Qt's own
+        // search by locale would take "pt" for Brazil, the country Qt gives Portuguese by default.
+        for (const QString &fichier : {langue, langue.section(u'_', 0, 0)}) {
+            if (fichier.isEmpty())
+                continue;
+            auto *traduction = new QTranslator(QCoreApplication::instance());
+            if (traduction->load(u":/i18n/koralume_"_s + fichier + u".qm"_s)) {
+                QCoreApplication::installTranslator(traduction);
+                return traduction;
+            }
+            delete traduction;
         }
-        delete traduction;
     }
     return nullptr;
 }
