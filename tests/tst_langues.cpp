@@ -22,7 +22,8 @@
 
 namespace {
 
-const QStringList langues{u"es"_s, u"it"_s, u"pt"_s, u"pt_BR"_s};
+// Those the build compiles in.
+const QStringList langues = QStringLiteral(KORALUME_LANGUES).split(u' ');
 
 // A language installed for the life of the object, as the program installs it at start.
 class Parler

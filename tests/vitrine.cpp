@@ -5,6 +5,8 @@
 // screenshots (docs/capturer), and stays until it is closed.
 #include "banc.h"
 
+#include "window/langue.h"
+
 #include <QTimer>
 
 #include <cstdio>
@@ -13,6 +15,8 @@ int main(int argc, char *argv[])
 {
     QApplication::setAttribute(Qt::AA_Use96Dpi);
     QApplication app(argc, argv);
+    // In the system's language, as the program speaks.
+    Langue::installerDuSysteme();
     Banc b;
     b.fm.showMaximized();
     // 4063 divided by 10, up to the third remainder, the product given by the help in red.
