@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Dans %1, combien de fois peut-on mettre %2 ?</source>
-        <translation>Nel %1, quante volte ci sta il %2?</translation>
+        <translation>In %1, quante volte ci sta %2?</translation>
     </message>
     <message>
         <source>Combien font %1 fois %2 ?</source>
