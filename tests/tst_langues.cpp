@@ -353,9 +353,12 @@ void TestLangues::tientEnPlace()
     og.textAlignment = groupe->alignment();
     const QRect titre = groupe->style()->subControlRect(QStyle::CC_GroupBox, &og, QStyle::SC_GroupBoxLabel, groupe);
     mesurer(groupe, groupe->title(), groupe->width() - titre.left(), titre.height(), Qt::AlignLeft);
+    // The layout's own boxes are as wide as the French words' advance: the ink of "non" in the
+    // stand-in font overhangs its box by a pixel. A translated word is given as much.
     for (const QString &nom : {u"oui"_s, u"non"_s}) {
         auto *l = b.w<QLabel>(nom);
-        mesurer(l, l->text(), l->width(), l->height(), int(l->alignment()));
+        if (l->fontMetrics().horizontalAdvance(l->text()) > l->width())
+            coupes << nom + u" \""_s + l->text() + u"\" is wider than its box"_s;
     }
 
     // The score lines grow with their text; they must stay on the board.

@@ -331,8 +331,9 @@ void Tfm::creerOuiNon(QWidget *client)
     for (QLabel *l : {egal, fois, plus, inf, oui, non})
         l->hide();
     for (QLabel *l : {oui, non}) {
-        // Wider than the layout's box in some languages, and by a pixel in the stand-in font.
-        l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
+        // The layout's boxes hold the French words; a longer word gets room for all its ink.
+        if (l->fontMetrics().horizontalAdvance(l->text()) > l->width())
+            l->resize(std::max(l->width(), l->fontMetrics().boundingRect(l->text()).width()), l->height());
         l->setCursor(Qt::PointingHandCursor);
         l->setAccessibleDescription(tr("réponse à la question de la bulle"));
     }
