@@ -4,7 +4,7 @@
 include(GNUInstallDirs)
 
 set(KORALUME_ID fr.koralume.Koralume)
-target_compile_definitions(koralume PRIVATE KORALUME_ID="${KORALUME_ID}")
+target_compile_definitions(koralume PRIVATE KORALUME_ID="${KORALUME_ID}" KORALUME_VERSION="${PROJECT_VERSION}")
 
 install(TARGETS koralume RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${KORALUME_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -30,4 +30,23 @@ struct Niveau
         return niveaux.at(niveau - 1);
     }
     static constexpr quint8 nombre = 3;
+
+    // The level a divisor set by the teacher belongs to: the one whose range holds it, else the
+    // nearest, the lower one on a tie (16 lies between levels 2 and 3).
+    static quint8 pourDiviseur(quint32 diviseur)
+    {
+        quint8 meilleur = 1;
+        quint32 ecartMin = UINT32_MAX;
+        for (quint8 n = 1; n <= nombre; ++n) {
+            const Niveau &nv = de(n);
+            const quint32 ecart = diviseur < nv.diviseurMin   ? nv.diviseurMin - diviseur
+                                  : diviseur > nv.diviseurMax() ? diviseur - nv.diviseurMax()
+                                                                : 0;
+            if (ecart < ecartMin) {
+                ecartMin = ecart;
+                meilleur = n;
+            }
+        }
+        return meilleur;
+    }
 };

@@ -110,8 +110,16 @@ void Tuteur::effacer()
     ex.aides = 0;
 }
 
+void Tuteur::donner(const std::vector<Enonce> &serie) { donnees.insert(donnees.end(), serie.begin(), serie.end()); }
+
 void Tuteur::tirer()
 {
+    if (!donnees.empty()) {
+        ex.dividende = donnees.front().dividende;
+        ex.diviseur = donnees.front().diviseur;
+        donnees.pop_front();
+        return;
+    }
     const Niveau &niveau = Niveau::de(ex.niveau);
     ex.dividende = niveau.dividendeMin + hasard.random(niveau.dividendeNombre);
     ex.diviseur = static_cast<quint8>(niveau.diviseurMin + hasard.random(niveau.diviseurNombre));
@@ -129,7 +137,8 @@ void Tuteur::afficherNombres()
     }
     plateau.montrer(Case::diviseurUnites(), true);
     ecrire(Case::diviseurUnites(), ex.diviseur % base);
-    if (ex.niveau > 1) {
+    // Drawn, only levels 2 and 3 have two-digit divisors; set by the teacher, any level may.
+    if (ex.diviseur >= base) {
         plateau.montrer(Case::diviseurDizaines(), true);
         ecrire(Case::diviseurDizaines(), ex.diviseur / base);
     }

@@ -9,11 +9,14 @@
 // reading it back.
 
 #include "messages/message.h"
+#include "tutor/enonce.h"
 #include "tutor/exercice.h"
 
 #include <QString>
 
 #include <chrono>
+#include <deque>
+#include <vector>
 
 class Hasard;
 class Pause;
@@ -32,6 +35,9 @@ public:
     void niv2Click();
     void niv3Click();
     void demarrerClick();
+    // Divisions set by the teacher, posed in this order by the next "Nouvelle division"s before
+    // any is drawn again. Each has been checked by LecteurEnonce.
+    void donner(const std::vector<Enonce> &serie);
 
     // First partial dividend.
     void ouiClick();
@@ -80,4 +86,5 @@ private:
     Hasard &hasard;
     Pause &pause;
     Exercice ex;
+    std::deque<Enonce> donnees;
 };

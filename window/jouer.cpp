@@ -4,6 +4,7 @@
 #include "window/jouer.h"
 
 #include "tutor/hasardhorloge.h"
+#include "tutor/niveau.h"
 #include "tutor/saisie.h"
 #include "tutor/tuteur.h"
 #include "window/accessible.h"
@@ -499,6 +500,19 @@ void Tfm::relier()
         Accessible::doter(c, true);
     }
     connect(clics, &Clics::clique, this, &Tfm::cliqueSur);
+}
+
+void Tfm::poser(const std::vector<Enonce> &serie)
+{
+    if (serie.empty())
+        return;
+    tutor->donner(serie);
+    QRadioButton *const niveaux[] = {niv1, niv2, niv3};
+    niveaux[Niveau::pourDiviseur(serie.front().diviseur) - 1]->setChecked(true);
+    demarrerClick();
+    // Off "Quitter", where a click on "Nouvelle division" leaves it too: Enter must not end the
+    // exercise just posed.
+    setFocus(Qt::OtherFocusReason);
 }
 
 void Tfm::demarrerClick() { tutor->demarrerClick(); }

@@ -23,11 +23,13 @@
 //   EditN/LabelN the board's numbered cells (see tutor/case.h)
 //   clWindow...  the colours (see tutor/couleur.h)
 
+#include "tutor/enonce.h"
 #include "window/plateaufenetre.h"
 
 #include <QScrollArea>
 
 #include <memory>
+#include <vector>
 
 class Clics;
 class Hasard;
@@ -49,6 +51,9 @@ public:
     ~Tfm() override;
 
     Tuteur &tuteur() { return *tutor; }
+    // Divisions set by the teacher: the first is posed at once, with its level checked, as if
+    // the child had clicked "Nouvelle division"; each later click poses the next.
+    void poser(const std::vector<Enonce> &serie);
     const PlateauFenetre &plateau() const { return board; }
 
     // Client-area size the layout needs; a smaller window scrolls.
