@@ -104,6 +104,160 @@
     </message>
 </context>
 <context>
+    <name>DialoguePoser</name>
+    <message>
+        <source>KORALUME : poser une division</source>
+        <translation>KORALUME: poner una división</translation>
+    </message>
+    <message>
+        <source>dividende</source>
+        <translation>dividendo</translation>
+    </message>
+    <message>
+        <source>diviseur</source>
+        <translation>divisor</translation>
+    </message>
+    <message>
+        <source>&amp;Dividende :</source>
+        <translation>&amp;Dividendo:</translation>
+    </message>
+    <message>
+        <source>D&amp;iviseur :</source>
+        <translation>D&amp;ivisor:</translation>
+    </message>
+    <message>
+        <source>Commencer</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Écris la division que l&apos;enfant va poser.</source>
+        <translation>Escribe la división que va a hacer el niño.</translation>
+    </message>
+</context>
+<context>
+    <name>LecteurEnonce</name>
+    <message>
+        <source>Il manque le dividende.</source>
+        <translation>Falta el dividendo.</translation>
+    </message>
+    <message>
+        <source>Il manque le diviseur.</source>
+        <translation>Falta el divisor.</translation>
+    </message>
+    <message>
+        <source>« %1 » est négatif : le dividende est un nombre entier positif.</source>
+        <translation>«%1» es negativo: el dividendo es un número entero positivo.</translation>
+    </message>
+    <message>
+        <source>« %1 » est négatif : le diviseur est un nombre entier positif.</source>
+        <translation>«%1» es negativo: el divisor es un número entero positivo.</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un nombre entier : écris le dividende avec des chiffres seulement.</source>
+        <translation>«%1» no es un número entero: escribe el dividendo solo con cifras.</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un nombre entier : écris le diviseur avec des chiffres seulement.</source>
+        <translation>«%1» no es un número entero: escribe el divisor solo con cifras.</translation>
+    </message>
+    <message>
+        <source>Le dividende %1 a %2 chiffres, et le tableau n&apos;a que %3 colonnes : il va jusqu&apos;à %4.</source>
+        <translation>El dividendo %1 tiene %2 cifras, y el tablero solo tiene %3 columnas: llega hasta %4.</translation>
+    </message>
+    <message>
+        <source>Le diviseur %1 ne convient pas : il va de %2 à %3.</source>
+        <translation>El divisor %1 no sirve: va de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>Le dividende ne peut pas être 0 : il va de %1 à %2.</source>
+        <translation>El dividendo no puede ser 0: va de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Le dividende %1 n&apos;a qu&apos;un chiffre : il en faut au moins 2, de %2 à %3.</source>
+        <translation>El dividendo %1 solo tiene una cifra: necesita al menos 2, de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>On ne peut pas diviser par 0 : le diviseur va de %1 à %2.</source>
+        <translation>No se puede dividir entre 0: el divisor va de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Le dividende %1 est plus petit que le diviseur %2 : il doit être au moins égal au diviseur.</source>
+        <translation>El dividendo %1 es menor que el divisor %2: tiene que ser al menos igual al divisor.</translation>
+    </message>
+    <message>
+        <source>Le quotient de %1 par %2 aurait %3 chiffres, et le tableau n&apos;a de place que pour %4 : avec le diviseur %2, le dividende va jusqu&apos;à %5.</source>
+        <translation>El cociente de %1 entre %2 tendría %3 cifras, y en el tablero solo caben %4: con el divisor %2, el dividendo llega hasta %5.</translation>
+    </message>
+    <message>
+        <source>Il manque le diviseur : écris la division sous la forme dividende/diviseur, par exemple 4063/10.</source>
+        <translation>Falta el divisor: escribe la división en la forma dividendo/divisor, por ejemplo 4063/10.</translation>
+    </message>
+    <message>
+        <source>Ce n&apos;est pas une division : écris-la sous la forme dividende/diviseur, par exemple 4063/10.</source>
+        <translation>Esto no es una división: escríbela en la forma dividendo/divisor, por ejemplo 4063/10.</translation>
+    </message>
+    <message>
+        <source>Le tableau peut poser un dividende de %1 à %2 et un diviseur de %3 à %4 ; le dividende doit être au moins égal au diviseur, et le quotient avoir au plus %5 chiffres.</source>
+        <translation>El tablero admite un dividendo de %1 a %2 y un divisor de %3 a %4; el dividendo tiene que ser al menos igual al divisor, y el cociente tener como mucho %5 cifras.</translation>
+    </message>
+</context>
+<context>
+    <name>LigneDeCommande</name>
+    <message>
+        <source>Affiche cette aide.</source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
+    <message>
+        <source>Affiche la version du programme.</source>
+        <translation>Muestra la versión del programa.</translation>
+    </message>
+    <message>
+        <source>Pose cette division au lieu d&apos;en tirer une au hasard, par exemple 4063/10. Répétée, pose les divisions dans l&apos;ordre donné ; après la dernière, le tirage au hasard reprend. %1</source>
+        <translation>Pone esta división en lugar de sacar una al azar, por ejemplo 4063/10. Repetida, pone las divisiones en el orden dado; después de la última, vuelven las divisiones al azar. %1</translation>
+    </message>
+    <message>
+        <source>dividende/diviseur</source>
+        <translation>dividendo/divisor</translation>
+    </message>
+    <message>
+        <source>Demande d&apos;abord, dans une petite fenêtre, la division à poser.</source>
+        <translation>Pregunta primero, en una ventana pequeña, qué división poner.</translation>
+    </message>
+    <message>
+        <source>KORALUME : entraînement à la division euclidienne posée, pour les enfants de 8 à 11 ans.</source>
+        <translation>KORALUME: práctica de la división hecha a mano, para niños de 8 a 11 años.</translation>
+    </message>
+    <message>
+        <source>%1 : %2
+Essaie « %1 --help » pour voir les options.
+</source>
+        <translation>%1: %2
+Prueba «%1 --help» para ver las opciones.
+</translation>
+    </message>
+    <message>
+        <source>option inconnue « %1 ».</source>
+        <translation>opción desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>il manque la division après --division, par exemple --division 4063/10.</source>
+        <translation>falta la división después de --division, por ejemplo --division 4063/10.</translation>
+    </message>
+    <message>
+        <source>argument inattendu « %1 » ; une division se donne avec --division, par exemple --division 4063/10.</source>
+        <translation>argumento inesperado «%1»; una división se da con --division, por ejemplo --division 4063/10.</translation>
+    </message>
+    <message>
+        <source>--division %1 : %2</source>
+        <extracomment>%1 is the division given on the command line, %2 what is wrong with it.</extracomment>
+        <translation>--division %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Tfm</name>
     <message>
         <source>%1, ligne %2, colonne %3</source>

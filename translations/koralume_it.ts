@@ -104,6 +104,160 @@
     </message>
 </context>
 <context>
+    <name>DialoguePoser</name>
+    <message>
+        <source>KORALUME : poser une division</source>
+        <translation>KORALUME: assegnare una divisione</translation>
+    </message>
+    <message>
+        <source>dividende</source>
+        <translation>dividendo</translation>
+    </message>
+    <message>
+        <source>diviseur</source>
+        <translation>divisore</translation>
+    </message>
+    <message>
+        <source>&amp;Dividende :</source>
+        <translation>&amp;Dividendo:</translation>
+    </message>
+    <message>
+        <source>D&amp;iviseur :</source>
+        <translation>D&amp;ivisore:</translation>
+    </message>
+    <message>
+        <source>Commencer</source>
+        <translation>Inizia</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Écris la division que l&apos;enfant va poser.</source>
+        <translation>Scrivi la divisione che il bambino farà.</translation>
+    </message>
+</context>
+<context>
+    <name>LecteurEnonce</name>
+    <message>
+        <source>Il manque le dividende.</source>
+        <translation>Manca il dividendo.</translation>
+    </message>
+    <message>
+        <source>Il manque le diviseur.</source>
+        <translation>Manca il divisore.</translation>
+    </message>
+    <message>
+        <source>« %1 » est négatif : le dividende est un nombre entier positif.</source>
+        <translation>«%1» è negativo: il dividendo è un numero intero positivo.</translation>
+    </message>
+    <message>
+        <source>« %1 » est négatif : le diviseur est un nombre entier positif.</source>
+        <translation>«%1» è negativo: il divisore è un numero intero positivo.</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un nombre entier : écris le dividende avec des chiffres seulement.</source>
+        <translation>«%1» non è un numero intero: scrivi il dividendo solo con le cifre.</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un nombre entier : écris le diviseur avec des chiffres seulement.</source>
+        <translation>«%1» non è un numero intero: scrivi il divisore solo con le cifre.</translation>
+    </message>
+    <message>
+        <source>Le dividende %1 a %2 chiffres, et le tableau n&apos;a que %3 colonnes : il va jusqu&apos;à %4.</source>
+        <translation>Il dividendo %1 ha %2 cifre, e la griglia ha solo %3 colonne: arriva fino a %4.</translation>
+    </message>
+    <message>
+        <source>Le diviseur %1 ne convient pas : il va de %2 à %3.</source>
+        <translation>Il divisore %1 non va bene: va da %2 a %3.</translation>
+    </message>
+    <message>
+        <source>Le dividende ne peut pas être 0 : il va de %1 à %2.</source>
+        <translation>Il dividendo non può essere 0: va da %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Le dividende %1 n&apos;a qu&apos;un chiffre : il en faut au moins 2, de %2 à %3.</source>
+        <translation>Il dividendo %1 ha una sola cifra: ne servono almeno 2, da %2 a %3.</translation>
+    </message>
+    <message>
+        <source>On ne peut pas diviser par 0 : le diviseur va de %1 à %2.</source>
+        <translation>Non si può dividere per 0: il divisore va da %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Le dividende %1 est plus petit que le diviseur %2 : il doit être au moins égal au diviseur.</source>
+        <translation>Il dividendo %1 è più piccolo del divisore %2: deve essere almeno uguale al divisore.</translation>
+    </message>
+    <message>
+        <source>Le quotient de %1 par %2 aurait %3 chiffres, et le tableau n&apos;a de place que pour %4 : avec le diviseur %2, le dividende va jusqu&apos;à %5.</source>
+        <translation>Il quoziente di %1 diviso %2 avrebbe %3 cifre, e nella griglia c&apos;è posto solo per %4: con il divisore %2, il dividendo arriva fino a %5.</translation>
+    </message>
+    <message>
+        <source>Il manque le diviseur : écris la division sous la forme dividende/diviseur, par exemple 4063/10.</source>
+        <translation>Manca il divisore: scrivi la divisione nella forma dividendo/divisore, per esempio 4063/10.</translation>
+    </message>
+    <message>
+        <source>Ce n&apos;est pas une division : écris-la sous la forme dividende/diviseur, par exemple 4063/10.</source>
+        <translation>Questa non è una divisione: scrivila nella forma dividendo/divisore, per esempio 4063/10.</translation>
+    </message>
+    <message>
+        <source>Le tableau peut poser un dividende de %1 à %2 et un diviseur de %3 à %4 ; le dividende doit être au moins égal au diviseur, et le quotient avoir au plus %5 chiffres.</source>
+        <translation>La griglia accetta un dividendo da %1 a %2 e un divisore da %3 a %4; il dividendo deve essere almeno uguale al divisore, e il quoziente avere al massimo %5 cifre.</translation>
+    </message>
+</context>
+<context>
+    <name>LigneDeCommande</name>
+    <message>
+        <source>Affiche cette aide.</source>
+        <translation>Mostra questo aiuto.</translation>
+    </message>
+    <message>
+        <source>Affiche la version du programme.</source>
+        <translation>Mostra la versione del programma.</translation>
+    </message>
+    <message>
+        <source>Pose cette division au lieu d&apos;en tirer une au hasard, par exemple 4063/10. Répétée, pose les divisions dans l&apos;ordre donné ; après la dernière, le tirage au hasard reprend. %1</source>
+        <translation>Assegna questa divisione invece di estrarne una a caso, per esempio 4063/10. Ripetuta, assegna le divisioni nell&apos;ordine dato; dopo l&apos;ultima, si torna all&apos;estrazione a caso. %1</translation>
+    </message>
+    <message>
+        <source>dividende/diviseur</source>
+        <translation>dividendo/divisore</translation>
+    </message>
+    <message>
+        <source>Demande d&apos;abord, dans une petite fenêtre, la division à poser.</source>
+        <translation>Chiede prima, in una piccola finestra, la divisione da assegnare.</translation>
+    </message>
+    <message>
+        <source>KORALUME : entraînement à la division euclidienne posée, pour les enfants de 8 à 11 ans.</source>
+        <translation>KORALUME: esercizi sulla divisione in colonna, per bambini dagli 8 agli 11 anni.</translation>
+    </message>
+    <message>
+        <source>%1 : %2
+Essaie « %1 --help » pour voir les options.
+</source>
+        <translation>%1: %2
+Prova «%1 --help» per vedere le opzioni.
+</translation>
+    </message>
+    <message>
+        <source>option inconnue « %1 ».</source>
+        <translation>opzione sconosciuta «%1».</translation>
+    </message>
+    <message>
+        <source>il manque la division après --division, par exemple --division 4063/10.</source>
+        <translation>manca la divisione dopo --division, per esempio --division 4063/10.</translation>
+    </message>
+    <message>
+        <source>argument inattendu « %1 » ; une division se donne avec --division, par exemple --division 4063/10.</source>
+        <translation>argomento inatteso «%1»; una divisione si indica con --division, per esempio --division 4063/10.</translation>
+    </message>
+    <message>
+        <source>--division %1 : %2</source>
+        <extracomment>%1 is the division given on the command line, %2 what is wrong with it.</extracomment>
+        <translation>--division %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Tfm</name>
     <message>
         <source>%1, ligne %2, colonne %3</source>

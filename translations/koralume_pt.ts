@@ -104,6 +104,160 @@
     </message>
 </context>
 <context>
+    <name>DialoguePoser</name>
+    <message>
+        <source>KORALUME : poser une division</source>
+        <translation>KORALUME: propor uma divisão</translation>
+    </message>
+    <message>
+        <source>dividende</source>
+        <translation>dividendo</translation>
+    </message>
+    <message>
+        <source>diviseur</source>
+        <translation>divisor</translation>
+    </message>
+    <message>
+        <source>&amp;Dividende :</source>
+        <translation>&amp;Dividendo:</translation>
+    </message>
+    <message>
+        <source>D&amp;iviseur :</source>
+        <translation>D&amp;ivisor:</translation>
+    </message>
+    <message>
+        <source>Commencer</source>
+        <translation>Começar</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Écris la division que l&apos;enfant va poser.</source>
+        <translation>Escreve a divisão que a criança vai fazer.</translation>
+    </message>
+</context>
+<context>
+    <name>LecteurEnonce</name>
+    <message>
+        <source>Il manque le dividende.</source>
+        <translation>Falta o dividendo.</translation>
+    </message>
+    <message>
+        <source>Il manque le diviseur.</source>
+        <translation>Falta o divisor.</translation>
+    </message>
+    <message>
+        <source>« %1 » est négatif : le dividende est un nombre entier positif.</source>
+        <translation>«%1» é negativo: o dividendo é um número inteiro positivo.</translation>
+    </message>
+    <message>
+        <source>« %1 » est négatif : le diviseur est un nombre entier positif.</source>
+        <translation>«%1» é negativo: o divisor é um número inteiro positivo.</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un nombre entier : écris le dividende avec des chiffres seulement.</source>
+        <translation>«%1» não é um número inteiro: escreve o dividendo só com algarismos.</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un nombre entier : écris le diviseur avec des chiffres seulement.</source>
+        <translation>«%1» não é um número inteiro: escreve o divisor só com algarismos.</translation>
+    </message>
+    <message>
+        <source>Le dividende %1 a %2 chiffres, et le tableau n&apos;a que %3 colonnes : il va jusqu&apos;à %4.</source>
+        <translation>O dividendo %1 tem %2 algarismos, e o quadro só tem %3 colunas: vai até %4.</translation>
+    </message>
+    <message>
+        <source>Le diviseur %1 ne convient pas : il va de %2 à %3.</source>
+        <translation>O divisor %1 não serve: vai de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>Le dividende ne peut pas être 0 : il va de %1 à %2.</source>
+        <translation>O dividendo não pode ser 0: vai de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Le dividende %1 n&apos;a qu&apos;un chiffre : il en faut au moins 2, de %2 à %3.</source>
+        <translation>O dividendo %1 só tem um algarismo: precisa de pelo menos 2, de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>On ne peut pas diviser par 0 : le diviseur va de %1 à %2.</source>
+        <translation>Não se pode dividir por 0: o divisor vai de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Le dividende %1 est plus petit que le diviseur %2 : il doit être au moins égal au diviseur.</source>
+        <translation>O dividendo %1 é menor do que o divisor %2: tem de ser pelo menos igual ao divisor.</translation>
+    </message>
+    <message>
+        <source>Le quotient de %1 par %2 aurait %3 chiffres, et le tableau n&apos;a de place que pour %4 : avec le diviseur %2, le dividende va jusqu&apos;à %5.</source>
+        <translation>O quociente de %1 por %2 teria %3 algarismos, e o quadro só tem lugar para %4: com o divisor %2, o dividendo vai até %5.</translation>
+    </message>
+    <message>
+        <source>Il manque le diviseur : écris la division sous la forme dividende/diviseur, par exemple 4063/10.</source>
+        <translation>Falta o divisor: escreve a divisão na forma dividendo/divisor, por exemplo 4063/10.</translation>
+    </message>
+    <message>
+        <source>Ce n&apos;est pas une division : écris-la sous la forme dividende/diviseur, par exemple 4063/10.</source>
+        <translation>Isto não é uma divisão: escreve-a na forma dividendo/divisor, por exemplo 4063/10.</translation>
+    </message>
+    <message>
+        <source>Le tableau peut poser un dividende de %1 à %2 et un diviseur de %3 à %4 ; le dividende doit être au moins égal au diviseur, et le quotient avoir au plus %5 chiffres.</source>
+        <translation>O quadro aceita um dividendo de %1 a %2 e um divisor de %3 a %4; o dividendo tem de ser pelo menos igual ao divisor, e o quociente ter no máximo %5 algarismos.</translation>
+    </message>
+</context>
+<context>
+    <name>LigneDeCommande</name>
+    <message>
+        <source>Affiche cette aide.</source>
+        <translation>Mostra esta ajuda.</translation>
+    </message>
+    <message>
+        <source>Affiche la version du programme.</source>
+        <translation>Mostra a versão do programa.</translation>
+    </message>
+    <message>
+        <source>Pose cette division au lieu d&apos;en tirer une au hasard, par exemple 4063/10. Répétée, pose les divisions dans l&apos;ordre donné ; après la dernière, le tirage au hasard reprend. %1</source>
+        <translation>Propõe esta divisão em vez de sortear uma, por exemplo 4063/10. Repetida, propõe as divisões pela ordem dada; depois da última, o sorteio recomeça. %1</translation>
+    </message>
+    <message>
+        <source>dividende/diviseur</source>
+        <translation>dividendo/divisor</translation>
+    </message>
+    <message>
+        <source>Demande d&apos;abord, dans une petite fenêtre, la division à poser.</source>
+        <translation>Pergunta primeiro, numa pequena janela, a divisão a propor.</translation>
+    </message>
+    <message>
+        <source>KORALUME : entraînement à la division euclidienne posée, pour les enfants de 8 à 11 ans.</source>
+        <translation>KORALUME: treino da divisão feita à mão, para crianças dos 8 aos 11 anos.</translation>
+    </message>
+    <message>
+        <source>%1 : %2
+Essaie « %1 --help » pour voir les options.
+</source>
+        <translation>%1: %2
+Experimenta «%1 --help» para ver as opções.
+</translation>
+    </message>
+    <message>
+        <source>option inconnue « %1 ».</source>
+        <translation>opção desconhecida «%1».</translation>
+    </message>
+    <message>
+        <source>il manque la division après --division, par exemple --division 4063/10.</source>
+        <translation>falta a divisão depois de --division, por exemplo --division 4063/10.</translation>
+    </message>
+    <message>
+        <source>argument inattendu « %1 » ; une division se donne avec --division, par exemple --division 4063/10.</source>
+        <translation>argumento inesperado «%1»; uma divisão indica-se com --division, por exemplo --division 4063/10.</translation>
+    </message>
+    <message>
+        <source>--division %1 : %2</source>
+        <extracomment>%1 is the division given on the command line, %2 what is wrong with it.</extracomment>
+        <translation>--division %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Tfm</name>
     <message>
         <source>%1, ligne %2, colonne %3</source>
