@@ -6,6 +6,7 @@
 #include "banc.h"
 
 #include "messages/bulle.h"
+#include "window/dialogueposer.h"
 #include "window/langue.h"
 
 #include <QAccessible>
@@ -226,7 +227,7 @@ void TestLangues::traduit()
 }
 
 // A whole exercise in Spanish, a mistake, a help and a wrong equality included: not one word of
-// the French texts shows or is said, from the greeting to the score.
+// the French texts shows or is said, from the greeting to the score, nor in the teacher's window.
 void TestLangues::espagnol()
 {
     std::set<QString> francais, espagnol;
@@ -247,8 +248,8 @@ void TestLangues::espagnol()
     QVERIFY(parler.traduction);
     Banc b;
     QStringList vus;
-    const auto regarder = [&] {
-        for (const QString &texte : toutCeQuiSeVoitOuSEntend(&b.fm)) {
+    const auto regarder = [&](QWidget *fenetre = nullptr) {
+        for (const QString &texte : toutCeQuiSeVoitOuSEntend(fenetre ? fenetre : &b.fm)) {
             for (const QString &m : mots(texte))
                 if (francais.count(m))
                     vus << u"\""_s + texte + u"\""_s;
@@ -292,6 +293,16 @@ void TestLangues::espagnol()
     regarder();
     QCOMPARE(b.texte(u"Label19"_s), u"Te has equivocado 3 veces"_s);
     QCOMPARE(b.texte(u"Label20"_s), u"Has pedido ayuda 1 vez"_s);
+
+    // The teacher's window, with a division the board cannot take.
+    DialoguePoser dialogue;
+    dialogue.show();
+    regarder(&dialogue);
+    for (const auto &[boite, texte] : {std::pair{u"dividende"_s, u"5"_s}, {u"diviseur"_s, u"0"_s}}) {
+        dialogue.findChild<QLineEdit *>(boite)->setText(texte);
+        regarder(&dialogue);
+    }
+    QVERIFY(!dialogue.findChild<QLabel *>(u"fauteDividende"_s)->text().isEmpty());
     vus.removeDuplicates();
     QVERIFY2(vus.isEmpty(), qPrintable(u"French in Spanish: "_s + vus.join(u", "_s)));
 }
