@@ -150,20 +150,23 @@ void TestLangues::choix_data()
     QTest::addColumn<QStringList>("systeme");
     QTest::addColumn<QString>("parlee"); // empty: French, the texts' own
     QTest::addColumn<QString>("erreurs");
-    const QString fr = u"Tu t'es trompé 2 fois"_s;
-    QTest::newRow("espagnol d'Espagne") << QStringList{u"es-ES"_s} << u"es"_s << u"Te has equivocado 2 veces"_s;
-    QTest::newRow("espagnol du Mexique") << QStringList{u"es_MX"_s} << u"es"_s << u"Te has equivocado 2 veces"_s;
-    QTest::newRow("italien") << QStringList{u"it-IT"_s} << u"it"_s << u"Hai sbagliato 2 volte"_s;
-    QTest::newRow("portugais") << QStringList{u"pt-PT"_s} << u"pt"_s << u"Enganaste-te 2 vezes"_s;
-    QTest::newRow("portugais du Brésil") << QStringList{u"pt-BR"_s} << u"pt_BR"_s << u"Você errou 2 vezes"_s;
-    QTest::newRow("allemand puis italien") << QStringList{u"de-DE"_s, u"it"_s} << u"it"_s << u"Hai sbagliato 2 volte"_s;
-    QTest::newRow("français avant l'espagnol") << QStringList{u"fr-FR"_s, u"es-ES"_s} << QString() << fr;
-    QTest::newRow("anglais seul") << QStringList{u"en-US"_s} << QString() << fr;
-    QTest::newRow("portugais seul") << QStringList{u"pt"_s} << u"pt"_s << u"Enganaste-te 2 vezes"_s;
-    QTest::newRow("nom de variable d'environnement") << QStringList{u"pt_BR.UTF-8"_s} << u"pt_BR"_s
-                                                      << u"Você errou 2 vezes"_s;
-    QTest::newRow("la langue C") << QStringList{u"C"_s} << QString() << fr;
-    QTest::newRow("aucune") << QStringList{} << QString() << fr;
+    QTest::addColumn<QString>("qt"); // a word of Qt's own, in its help of the options
+    const QString fr = u"Tu t'es trompé 2 fois"_s, es = u"Te has equivocado 2 veces"_s, it = u"Hai sbagliato 2 volte"_s,
+                  pt = u"Enganaste-te 2 vezes"_s, br = u"Você errou 2 vezes"_s, options = u"Options:"_s;
+    QTest::newRow("espagnol d'Espagne") << QStringList{u"es-ES"_s} << u"es"_s << es << u"Opciones:"_s;
+    QTest::newRow("espagnol du Mexique") << QStringList{u"es_MX"_s} << u"es"_s << es << u"Opciones:"_s;
+    QTest::newRow("italien") << QStringList{u"it-IT"_s} << u"it"_s << it << u"Opzioni:"_s;
+    // Debian has Qt's words in Brazilian Portuguese only.
+    QTest::newRow("portugais") << QStringList{u"pt-PT"_s} << u"pt"_s << pt << options;
+    QTest::newRow("portugais seul") << QStringList{u"pt"_s} << u"pt"_s << pt << options;
+    QTest::newRow("portugais du Brésil") << QStringList{u"pt-BR"_s} << u"pt_BR"_s << br << u"Opções:"_s;
+    QTest::newRow("nom de variable d'environnement") << QStringList{u"pt_BR.UTF-8"_s} << u"pt_BR"_s << br
+                                                      << u"Opções:"_s;
+    QTest::newRow("allemand puis italien") << QStringList{u"de-DE"_s, u"it"_s} << u"it"_s << it << u"Opzioni:"_s;
+    QTest::newRow("français avant l'espagnol") << QStringList{u"fr-FR"_s, u"es-ES"_s} << QString() << fr << options;
+    QTest::newRow("anglais seul") << QStringList{u"en-US"_s} << QString() << fr << options;
+    QTest::newRow("la langue C") << QStringList{u"C"_s} << QString() << fr << options;
+    QTest::newRow("aucune") << QStringList{} << QString() << fr << options;
 }
 
 void TestLangues::choix()
@@ -171,12 +174,15 @@ void TestLangues::choix()
     QFETCH(QStringList, systeme);
     QFETCH(QString, parlee);
     QFETCH(QString, erreurs);
-    QTranslator *t = Langue::installer(systeme);
-    const std::unique_ptr<QTranslator> garde(t);
-    QCOMPARE(t ? t->language() : QString(), parlee);
-    QCOMPARE(Bulle::scoreErreurs(2), erreurs);
-    if (t)
-        QCoreApplication::removeTranslator(t);
+    QFETCH(QString, qt);
+    {
+        const std::unique_ptr<QTranslator> t(Langue::installer(systeme));
+        QCOMPARE(t ? t->language() : QString(), parlee);
+        QCOMPARE(Bulle::scoreErreurs(2), erreurs);
+        QCOMPARE(QCoreApplication::translate("QCommandLineParser", "Options:"), qt);
+    }
+    // Qt's words go away with the program's.
+    QCOMPARE(QCoreApplication::translate("QCommandLineParser", "Options:"), u"Options:"_s);
 }
 
 void TestLangues::traduit_data()

@@ -9,6 +9,19 @@
 
 using namespace Qt::StringLiterals;
 
+// Qt's own words in the nearest language the build has them in; they go with the program's.
+void Langue::installerQt(QTranslator *programme, const QStringList &fichiers)
+{
+    for (const QString &fichier : fichiers) {
+        auto *traduction = new QTranslator(programme);
+        if (traduction->load(u":/i18n/qtbase_"_s + fichier + u".qm"_s)) {
+            QCoreApplication::installTranslator(traduction);
+            return;
+        }
+        delete traduction;
+    }
+}
+
 QTranslator *Langue::installer(const QStringList &langues)
 {
     for (const QString &nom : langues) {
@@ -26,6 +39,7 @@ QTranslator *Langue::installer(const QStringList &langues)
             auto *traduction = new QTranslator(QCoreApplication::instance());
             if (traduction->load(u":/i18n/koralume_"_s + fichier + u".qm"_s)) {
                 QCoreApplication::installTranslator(traduction);
+                installerQt(traduction, {langue, fichier});
                 return traduction;
             }
             delete traduction;
