@@ -257,6 +257,19 @@ public:
         cliquer(u"valid"_s);
     }
     void abaisser(int colonne) { cliquer(nomDividende(colonne)); }
+    // Back to 100 %, then Ctrl and + until the window is at `zoom`, one of its steps.
+    void zoomer(qreal zoom)
+    {
+        QTest::keyClick(fm.windowHandle(), Qt::Key_0, Qt::ControlModifier);
+        while (fm.zoom() < zoom - 0.001) {
+            const qreal avant = fm.zoom();
+            QTest::keyClick(fm.windowHandle(), Qt::Key_Plus, Qt::ControlModifier);
+            if (fm.zoom() <= avant)
+                qFatal("Ctrl and + stopped at %g", fm.zoom());
+        }
+        if (qAbs(fm.zoom() - zoom) > 0.001)
+            qFatal("%g is not a step of the zoom", zoom);
+    }
 
     // Finds the first partial dividend with oui / non, right every time.
     void trouverPartiel(const Division &d)

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The KORALUME developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The owl's bubble as drawn in the window, read from its pixels at whatever device pixel ratio
-// the run has (CTest runs it at 1 and at 2): its outline goes round everything laid over it,
-// a few pixels clear, and no stroke of the picture comes near a control.
+// The owl's bubble as drawn in the window, read from its pixels at three zooms and at whatever
+// device pixel ratio the run has (CTest runs it at 1 and at 2): its outline goes round everything
+// laid over it, a few pixels clear, and no stroke of the picture comes near a control.
 #include "banc.h"
 
 #include <vector>
@@ -58,6 +58,7 @@ class TestBulle : public QObject
     Q_OBJECT
 
 private slots:
+    void autourDesControles_data();
     void autourDesControles();
 };
 
@@ -65,13 +66,23 @@ private slots:
 // inside the bubble; the button below it stands beside the owl. All of them hidden, the picture
 // under and around them shows: plain grey within a margin of each, and inside the bubble the grey
 // is closed all round by the outline.
+void TestBulle::autourDesControles_data()
+{
+    QTest::addColumn<qreal>("zoom");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("175 %") << 1.75;
+    QTest::newRow("250 %") << 2.5;
+}
+
 void TestBulle::autourDesControles()
 {
+    QFETCH(qreal, zoom);
     const QStringList dansLaBulle{u"Label1"_s, u"oui"_s, u"non"_s,  u"dd"_s,  u"egal"_s, u"dv"_s,
                                   u"fois"_s,   u"qt"_s,  u"plus"_s, u"rs"_s,  u"rs2"_s,  u"inf"_s,
                                   u"dv2"_s,    u"reponse"_s};
     const QStringList horsDeLaBulle{u"valid"_s};
     Banc b;
+    b.zoomer(zoom);
     QWidget *client = b.w(u"client"_s);
     for (const QString &nom : dansLaBulle + horsDeLaBulle)
         b.w(nom)->hide();

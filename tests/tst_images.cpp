@@ -78,11 +78,19 @@ void TestImages::dessin_data()
     QTest::addColumn<QString>("ressource");
     QTest::addColumn<QRect>("boite");
     QTest::addColumn<QSize>("taille");
-    QTest::newRow("Image1") << u":/image1.png"_s << QRect(24, 32, 457, 281) << QSize(449, 281);
-    QTest::newRow("Image2") << u":/image2.png"_s << QRect(712, 64, 169, 441) << QSize(169, 422);
-    QTest::newRow("arc1") << u":/arc1.png"_s << QRect(536, 40, 41, 17) << QSize(41, 12);
-    QTest::newRow("arc2") << u":/arc2.png"_s << QRect(536, 40, 73, 17) << QSize(73, 14);
-    QTest::newRow("arc3") << u":/arc3.png"_s << QRect(536, 40, 105, 17) << QSize(105, 15);
+    QTest::addColumn<QString>("source"); // the copy the pixels are averaged from
+    QTest::newRow("Image1") << u":/image1.png"_s << QRect(24, 32, 457, 281) << QSize(449, 281) << u":/image1.png"_s;
+    QTest::newRow("Image2") << u":/image2.png"_s << QRect(712, 64, 169, 441) << QSize(169, 422) << u":/image2.png"_s;
+    QTest::newRow("arc1") << u":/arc1.png"_s << QRect(536, 40, 41, 17) << QSize(41, 12) << u":/arc1.png"_s;
+    QTest::newRow("arc2") << u":/arc2.png"_s << QRect(536, 40, 73, 17) << QSize(73, 14) << u":/arc2.png"_s;
+    QTest::newRow("arc3") << u":/arc3.png"_s << QRect(536, 40, 105, 17) << QSize(105, 15) << u":/arc3.png"_s;
+    // Zoomed: from the first copy at least as large, never an enlarged one.
+    QTest::newRow("Image1 at 250 %") << u":/image1.png"_s << QRect(60, 80, 1143, 703) << QSize(1124, 703)
+                                     << u":/image1@2x.png"_s;
+    QTest::newRow("Image1 at 400 %") << u":/image1.png"_s << QRect(96, 128, 1828, 1124) << QSize(1798, 1124)
+                                     << u":/image1@4x.png"_s;
+    QTest::newRow("arc3 at 250 %") << u":/arc3.png"_s << QRect(1340, 100, 263, 42) << QSize(263, 39)
+                                   << u":/arc3@2x.png"_s;
 }
 
 void TestImages::dessin()
@@ -90,6 +98,7 @@ void TestImages::dessin()
     QFETCH(QString, ressource);
     QFETCH(QRect, boite);
     QFETCH(QSize, taille);
+    QFETCH(QString, source);
     QWidget fenetre;
     Image image(ressource, boite, &fenetre);
     QCOMPARE(image.tailleDessin(), taille);
@@ -97,7 +106,7 @@ void TestImages::dessin()
     QImage vu = vide(boite.size());
     image.render(&vu, QPoint(), QRegion(), QWidget::RenderFlags());
     QImage voulu = vide(boite.size());
-    QPainter(&voulu).drawImage(0, 0, attendu(ressource, taille));
+    QPainter(&voulu).drawImage(0, 0, attendu(source, taille));
     // Rounding apart, the two agree.
     QCOMPARE_LE(ecart(vu, voulu), 1);
     // Both kinds of pixel are there: see-through paper and opaque black ink.
@@ -113,15 +122,15 @@ void TestImages::dessin()
 // out, ink still opaque in the middle of a stroke.
 void TestImages::agrandie()
 {
-    const QRect boite(0, 0, 300, 90);
+    const QRect boite(0, 0, 500, 150);
     QWidget fenetre;
     Image image(u":/arc1.png"_s, boite, &fenetre);
-    QCOMPARE(image.tailleDessin(), QSize(300, 90));
+    QCOMPARE(image.tailleDessin(), QSize(500, 150));
 
     QImage vu = vide(boite.size());
     image.render(&vu, QPoint(), QRegion(), QWidget::RenderFlags());
-    QImage fine = QImage(u":/arc1@2x.png"_s).convertToFormat(QImage::Format_ARGB32);
-    fine.setDevicePixelRatio(1); // Qt reads "@2x" in the name as two pixels to the point
+    QImage fine = QImage(u":/arc1@4x.png"_s).convertToFormat(QImage::Format_ARGB32);
+    fine.setDevicePixelRatio(1); // Qt reads "@4x" in the name as four pixels to the point
     for (int y = 0; y < fine.height(); ++y)
         for (int x = 0; x < fine.width(); ++x)
             if (qGray(fine.pixel(x, y)) > 127)

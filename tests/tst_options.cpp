@@ -49,6 +49,10 @@ void TestOptions::arguments_data()
                                << enCours << QString() << QString();
     // The desktop entry's action: the small window waits for the teacher.
     QTest::newRow("poser") << QStringList{u"--poser"_s} << enCours << QString() << QString();
+    // The desktop entry's other action: the board in full screen.
+    QTest::newRow("plein ecran") << QStringList{u"--fullscreen"_s, u"--division"_s, u"4063/10"_s} << enCours
+                                 << QString() << QString();
+    QTest::newRow("aide, --fullscreen") << QStringList{u"--help"_s} << 0 << u"--fullscreen"_s << QString();
     QTest::newRow("forme =") << QStringList{u"--division=99999/99"_s} << enCours << QString() << QString();
 
     const std::pair<QStringList, QString> refus[] = {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The KORALUME developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The minus signs and bars of finished boards, read from the window's pixels, at whatever
-// device pixel ratio the run has (CTest runs it at 1 and at 2).
+// The minus signs and bars of finished boards, read from the window's pixels, at three zooms and
+// at whatever device pixel ratio the run has (CTest runs it at 1 and at 2).
 #include "banc.h"
 
 #include <algorithm>
@@ -66,10 +66,14 @@ void TestSignes::plateauxFinis_data()
     QTest::addColumn<int>("niveau");
     QTest::addColumn<quint32>("dividende");
     QTest::addColumn<quint32>("diviseur");
-    // Three product rows are the most a level 2 division has; level 3 fills all four.
-    QTest::newRow("niveau 2, trois rangees") << 2 << 9876u << 12u;
-    QTest::newRow("niveau 3, quatre rangees") << 3 << 98765u << 43u;
-    QTest::newRow("niveau 3, restes de deux chiffres") << 3 << 99999u << 17u;
+    QTest::addColumn<qreal>("zoom");
+    for (qreal zoom : {1.0, 1.75, 2.5}) {
+        const QByteArray z = " at " + QByteArray::number(qRound(zoom * 100)) + " %";
+        // Three product rows are the most a level 2 division has; level 3 fills all four.
+        QTest::newRow("niveau 2, trois rangees" + z) << 2 << 9876u << 12u << zoom;
+        QTest::newRow("niveau 3, quatre rangees" + z) << 3 << 98765u << 43u << zoom;
+        QTest::newRow("niveau 3, restes de deux chiffres" + z) << 3 << 99999u << 17u << zoom;
+    }
 }
 
 // Each bar is one stroke under its whole row over the digits, which show through; each minus sign
@@ -79,9 +83,11 @@ void TestSignes::plateauxFinis()
     QFETCH(int, niveau);
     QFETCH(quint32, dividende);
     QFETCH(quint32, diviseur);
+    QFETCH(qreal, zoom);
     const Division d(niveau, dividende, diviseur);
     Banc b;
     b.jouer(d);
+    b.zoomer(zoom);
     QCOMPARE(b.lirePlateauEntier(), d.entiere);
     QWidget *client = b.w(u"client"_s);
     const Cliche avec = prendre(client);

@@ -15,8 +15,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The finer copy of a picture, ":/arc1@2x.png" beside ":/arc1.png", has twice its pixels each way.
-QString copieFine(const QString &ressource) { return QString(ressource).replace(u".png"_s, u"@2x.png"_s); }
+// The finer copies of a picture, ":/arc1@2x.png" and ":/arc1@4x.png" beside ":/arc1.png", have
+// twice and four times its pixels each way.
+constexpr int copiesFines[] = {2, 4};
+QString copieFine(const QString &ressource, int fois)
+{
+    return QString(ressource).replace(u".png"_s, u"@%1x.png"_s.arg(fois));
+}
 
 // Turns white into transparency, keeping only the strokes. A picture with a colour
 // table (ours are one bit deep) has its table changed, then is converted once,
@@ -147,30 +152,31 @@ QSize Image::ajuster(QSize stockee, QSize boite)
 Image::Image(const QString &ressource, const QRect &boite, QWidget *parent) : QWidget(parent), ressource(ressource)
 {
     setGeometry(boite);
-    // Only the header is read here; the picture itself is decoded once, in dessiner().
-    taille = ajuster(QImageReader(ressource).size(), boite.size());
-    dessiner(devicePixelRatioF());
+    // Only the header is read here; the picture itself is decoded when it is first painted.
+    stockee = QImageReader(ressource).size();
 }
 
-// Scaled once per screen resolution: the picture never changes size in points.
-void Image::dessiner(qreal ratio)
+// Scaled once per size and screen resolution.
+void Image::dessiner(QSize pixels, qreal ratio)
 {
-    const QSize pixels = (QSizeF(taille) * ratio).toSize();
-    QImage stockee(ressource);
-    if (stockee.width() < pixels.width())
-        stockee = QImage(copieFine(ressource));
-    QImage reduite = reduire(stockee, pixels);
+    QImage source(ressource);
+    for (int fois : copiesFines)
+        if (source.width() < pixels.width())
+            source = QImage(copieFine(ressource, fois));
+    QImage reduite = reduire(source, pixels);
     if (reduite.isNull())
-        reduite = traits(stockee).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        reduite = traits(source).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     dessin = QPixmap::fromImage(std::move(reduite));
     dessin.setDevicePixelRatio(ratio);
 }
 
 void Image::paintEvent(QPaintEvent *event)
 {
-    // The window may have moved to a screen of another resolution.
-    if (dessin.devicePixelRatio() != devicePixelRatioF())
-        dessiner(devicePixelRatioF());
+    // The box may have grown with the zoom, or the window moved to a screen of another resolution.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(tailleDessin()) * ratio).toSize();
+    if (dessin.size() != pixels || dessin.devicePixelRatio() != ratio)
+        dessiner(pixels, ratio);
     QPainter peintre(this);
     // One rectangle of the damage at a time: under a clip of several rectangles Qt blends the
     // picture line by line and hands tall ones to other threads, which wakes them for a click.

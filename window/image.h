@@ -7,9 +7,10 @@
 #include <QWidget>
 
 // A black-on-white picture drawn into its box: scaled by the one factor that
-// fits it, from the top-left corner, with white left transparent. On a screen
-// with several device pixels to the point it is drawn from a finer copy, at
-// the screen's own resolution, so its strokes stay sharp.
+// fits it, from the top-left corner, with white left transparent. It is drawn
+// anew whenever its box or the screen's resolution changes, from the first of
+// its copies (1, 2 and 4 times the pixels) at least as large as the pixels it
+// gets, scaled down by averaging, so its strokes stay sharp at any zoom.
 class Image : public QWidget
 {
     Q_OBJECT
@@ -17,16 +18,16 @@ public:
     Image(const QString &ressource, const QRect &boite, QWidget *parent);
 
     // The size the picture is drawn at inside its box, in the window's points.
-    QSize tailleDessin() const { return taille; }
+    QSize tailleDessin() const { return ajuster(stockee, size()); }
     static QSize ajuster(QSize stockee, QSize boite);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void dessiner(qreal ratio);
+    void dessiner(QSize pixels, qreal ratio);
 
     QString ressource;
-    QSize taille;
+    QSize stockee;
     QPixmap dessin;
 };

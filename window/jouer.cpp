@@ -19,11 +19,16 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
+#include <QGestureEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QNativeGestureEvent>
+#include <QPinchGesture>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -48,6 +53,11 @@ constexpr int gaucheDiviseur = 728;
 constexpr int hautDiviseur = 64, hautQuotient = 144;
 // The leading digit is never one to bring down: the first column takes no click.
 constexpr int premiereColonneAbaissable = 2;
+
+// The zooms Ctrl and + or - step through, as in document viewers.
+constexpr qreal paliers[] = {0.5, 0.67, 0.75, 0.8, 0.9, 1, 1.1, 1.25, 1.5, 1.75, 2, 2.5, 3, 4};
+// A wheel's notch.
+constexpr int crantMolette = 120;
 
 // Top edges of the board's rows: the dividend and remainder rows 1 to 4, product rows 1 to 4.
 constexpr int hautsBoites[] = {64, 144, 224, 304, 384};
@@ -185,7 +195,9 @@ Tfm::Tfm(Hasard *hasardInjecte, Pause *pauseInjectee) : hasard(hasardInjecte), p
     creerBoutons(client);
     creerEgalite(client);
     ordreTabulation();
+    disposition.relever(client);
     setWidget(client);
+    creerRaccourcis();
     clics = new Clics(this);
     FormCreate();
     relier();
@@ -274,7 +286,8 @@ void Tfm::creerProduits(QWidget *client, int premiereLigne, int derniereLigne)
 
 void Tfm::creerArcs(QWidget *client)
 {
-    const QRect places[] = {QRect(536, 40, 41, 17), QRect(536, 40, 73, 17), QRect(536, 40, 105, 17)};
+    constexpr int haut = PlateauFenetre::hautArc;
+    const QRect places[] = {QRect(536, haut, 41, 17), QRect(536, haut, 73, 17), QRect(536, haut, 105, 17)};
     for (int chiffres = 1; chiffres <= PlateauFenetre::nbArcs; ++chiffres) {
         const QString nom = u"arc"_s + QString::number(chiffres);
         auto *arc = new Image(u":/"_s + nom + u".png"_s, places[chiffres - 1], client);
@@ -466,6 +479,7 @@ void Tfm::FormCreate()
         board.placer(element, controle);
     board.signesEgalite = {egal, fois, plus, inf};
     board.niveaux = {RadioGroup1, niv1, niv2, niv3, demarrer};
+    board.placerDisposition(&disposition);
     tutor = std::make_unique<Tuteur>(board, *hasard, *pause);
 }
 
@@ -552,4 +566,128 @@ bool Tfm::event(QEvent *e)
         QAccessible::updateAccessibility(&montre);
     }
     return traite;
+}
+
+// Zoom and full screen: Ctrl and + / - / 0, Ctrl and the wheel, a pinch, F11.
+void Tfm::creerRaccourcis()
+{
+    const auto raccourci = [this](const QList<QKeySequence> &touches, auto action) {
+        auto *r = new QShortcut(this);
+        r->setKeys(touches);
+        connect(r, &QShortcut::activated, this, action);
+    };
+    raccourci({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+              [this] { zoomerDUnPas(1); });
+    raccourci({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { zoomerDUnPas(-1); });
+    raccourci({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] {
+        ajusteALEcran = false;
+        zoomer(1);
+    });
+    raccourci({QKeySequence(Qt::Key_F11)}, [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
+    // Two fingers on a touch screen.
+    viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+    viewport()->grabGesture(Qt::PinchGesture);
+}
+
+// Places the whole layout at `z`; in full screen a layout smaller than the screen is centred.
+void Tfm::zoomer(qreal z)
+{
+    z = std::clamp(z, Disposition::zoomMin, Disposition::zoomMax);
+    const QSize taille(qRound(largeurDessin * z), qRound(hauteurDessin * z));
+    QPoint origine;
+    if (isFullScreen())
+        origine = QPoint(std::max(0, (viewport()->width() - taille.width()) / 2),
+                         std::max(0, (viewport()->height() - taille.height()) / 2));
+    widget()->setMinimumSize(taille);
+    disposition.appliquer(z, origine);
+}
+
+// To the next step up or down, from wherever a pinch or the screen left the zoom.
+void Tfm::zoomerDUnPas(int sens)
+{
+    constexpr qreal presque = 0.001;
+    ajusteALEcran = false;
+    if (sens > 0) {
+        for (qreal p : paliers)
+            if (p > zoom() + presque)
+                return zoomer(p);
+    } else {
+        for (auto p = std::rbegin(paliers); p != std::rend(paliers); ++p)
+            if (*p < zoom() - presque)
+                return zoomer(*p);
+    }
+}
+
+// The largest zoom that shows the whole layout in the window.
+qreal Tfm::zoomAjuste() const
+{
+    return std::min(qreal(viewport()->width()) / largeurDessin, qreal(viewport()->height()) / hauteurDessin);
+}
+
+void Tfm::changeEvent(QEvent *e)
+{
+    QScrollArea::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange)
+        return;
+    const bool avant = static_cast<QWindowStateChangeEvent *>(e)->oldState() & Qt::WindowFullScreen;
+    if (isFullScreen() && !avant) {
+        zoomFenetre = zoom();
+        ajusteALEcran = true;
+        zoomer(zoomAjuste());
+    } else if (!isFullScreen() && avant) {
+        ajusteALEcran = false;
+        zoomer(zoomFenetre);
+    }
+}
+
+void Tfm::resizeEvent(QResizeEvent *e)
+{
+    QScrollArea::resizeEvent(e);
+    zoomer(ajusteALEcran && isFullScreen() ? zoomAjuste() : zoom());
+}
+
+void Tfm::wheelEvent(QWheelEvent *e)
+{
+    if (!(e->modifiers() & Qt::ControlModifier)) {
+        molette = 0;
+        QScrollArea::wheelEvent(e);
+        return;
+    }
+    molette += e->angleDelta().y();
+    for (; molette >= crantMolette; molette -= crantMolette)
+        zoomerDUnPas(1);
+    for (; molette <= -crantMolette; molette += crantMolette)
+        zoomerDUnPas(-1);
+    e->accept();
+}
+
+bool Tfm::viewportEvent(QEvent *e)
+{
+    if (e->type() == QEvent::Gesture) {
+        auto *geste = static_cast<QGestureEvent *>(e);
+        if (auto *pince = static_cast<QPinchGesture *>(geste->gesture(Qt::PinchGesture))) {
+            if (pince->state() == Qt::GestureStarted)
+                zoomAuPincement = zoom();
+            ajusteALEcran = false;
+            zoomer(zoomAuPincement * pince->totalScaleFactor());
+            geste->accept(pince);
+            return true;
+        }
+    }
+    // Scroll bars that come or go in full screen move the middle the layout is centred on.
+    if (e->type() == QEvent::Resize && isFullScreen()) {
+        const bool traite = QScrollArea::viewportEvent(e);
+        zoomer(zoom());
+        return traite;
+    }
+    // A touchpad's pinch, where the platform reports it as such.
+    if (e->type() == QEvent::NativeGesture) {
+        auto *geste = static_cast<QNativeGestureEvent *>(e);
+        if (geste->gestureType() == Qt::ZoomNativeGesture) {
+            ajusteALEcran = false;
+            zoomer(zoom() * (1 + geste->value()));
+            return true;
+        }
+    }
+    return QScrollArea::viewportEvent(e);
 }

@@ -24,6 +24,7 @@
 //   clWindow...  the colours (see tutor/couleur.h)
 
 #include "tutor/enonce.h"
+#include "window/disposition.h"
 #include "window/plateaufenetre.h"
 
 #include <QScrollArea>
@@ -56,11 +57,17 @@ public:
     void poser(const std::vector<Enonce> &serie);
     const PlateauFenetre &plateau() const { return board; }
 
-    // Client-area size the layout needs; a smaller window scrolls.
+    // Client-area size the layout needs at 100 %; a smaller window scrolls.
     static constexpr int largeurDessin = 881, hauteurDessin = 609;
+    // Everything drawn is this many times its size in the layout.
+    qreal zoom() const { return disposition.zoom(); }
 
 protected:
     bool event(QEvent *e) override;
+    bool viewportEvent(QEvent *e) override;
+    void wheelEvent(QWheelEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void changeEvent(QEvent *e) override;
 
 private:
     static void preparerApplication();
@@ -79,6 +86,10 @@ private:
     void creerBoutons(QWidget *client);
     void creerEgalite(QWidget *client);
     void ordreTabulation();
+    void creerRaccourcis();
+    void zoomer(qreal z);
+    void zoomerDUnPas(int sens);
+    qreal zoomAjuste() const;
     void FormCreate();
     void relier();
     void demarrerClick();
@@ -95,6 +106,13 @@ private:
     QRadioButton *niv1, *niv2, *niv3;
 
     PlateauFenetre board;
+    Disposition disposition;
+    // In full screen the zoom fits the layout to the screen until the user picks one; the
+    // window's own zoom comes back when it leaves full screen.
+    bool ajusteALEcran = false;
+    qreal zoomFenetre = 1;
+    qreal zoomAuPincement = 1;
+    int molette = 0; // wheel angle not yet turned into a zoom step
     std::unique_ptr<Hasard> hasardPropre;
     Hasard *hasard;
     Pause *pause;

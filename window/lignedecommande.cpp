@@ -15,11 +15,12 @@ LigneDeCommande::LigneDeCommande()
                   "divisions dans l'ordre donné ; après la dernière, le tirage au hasard reprend. %1")
                    .arg(LecteurEnonce::limites()),
                tr("dividende/diviseur")),
-      dialogue(u"poser"_s, tr("Demande d'abord, dans une petite fenêtre, la division à poser."))
+      dialogue(u"poser"_s, tr("Demande d'abord, dans une petite fenêtre, la division à poser.")),
+      tableau(u"fullscreen"_s, tr("Ouvre la fenêtre en plein écran, la division à la taille de l'écran, comme F11."))
 {
     analyseur.setApplicationDescription(
         tr("KORALUME : entraînement à la division euclidienne posée, pour les enfants de 8 à 11 ans."));
-    for (const QCommandLineOption &o : {aide, version, division, dialogue})
+    for (const QCommandLineOption &o : {aide, version, division, dialogue, tableau})
         analyseur.addOption(o);
 }
 
@@ -63,5 +64,6 @@ bool LigneDeCommande::lire(const QStringList &arguments)
         divisions.push_back(r.enonce);
     }
     poser = analyseur.isSet(dialogue);
+    pleinEcran = analyseur.isSet(tableau);
     return true;
 }

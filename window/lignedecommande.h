@@ -29,6 +29,7 @@ public:
     QString erreur; // for standard error, ending in a newline
     std::vector<Enonce> divisions;
     bool poser = false;
+    bool pleinEcran = false;
 
     static constexpr int statutErreur = 2;
 
@@ -36,5 +37,5 @@ private:
     bool refuser(const QString &message);
 
     QCommandLineParser analyseur;
-    QCommandLineOption aide, version, division, dialogue;
+    QCommandLineOption aide, version, division, dialogue, tableau;
 };

@@ -41,6 +41,9 @@ int main(int argc, char *argv[])
         serie.insert(serie.begin(), dialogue.enonce());
     }
     fm.poser(serie);
-    fm.showMaximized();
+    if (options.pleinEcran)
+        fm.showFullScreen();
+    else
+        fm.showMaximized();
     return QApplication::exec();
 }

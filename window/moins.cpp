@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/moins.h"
 
+#include "window/disposition.h"
+
 #include <QPainter>
 #include <QtMath>
 
@@ -11,8 +13,10 @@ Moins::Moins(const QString &texte, int ecart, QWidget *parent) : QLabel(texte, p
 
 int Moins::epaisseur(const QFont &police)
 {
-    // The font's own line width is a hair thinner than its digits' strokes once they are smoothed.
-    return qCeil(QFontMetricsF(police).lineWidth());
+    // The font's own line width, its underline's, is thinner than its digits' strokes: by a
+    // hair at 21 pixels once they are smoothed, by nearly a third at twice that size and more.
+    constexpr qreal traitSurLigne = 1.3;
+    return qCeil(QFontMetricsF(police).lineWidth() * traitSurLigne);
 }
 
 void Moins::paintEvent(QPaintEvent *)
@@ -20,7 +24,7 @@ void Moins::paintEvent(QPaintEvent *)
     const QFontMetricsF mesures(font());
     // The digits' ink, from the baseline of a label whose top is `ecart` above this one's.
     const QRectF chiffres = mesures.tightBoundingRect(u"0123456789"_s);
-    const qreal milieu = mesures.ascent() + chiffres.center().y() - ecart;
+    const qreal milieu = mesures.ascent() + chiffres.center().y() - ecart * Disposition::zoomDe(this);
     const QRectF signe = mesures.tightBoundingRect(u"-"_s);
     const int e = epaisseur(font());
     const int gauche = qMax(0, qFloor(signe.left()));

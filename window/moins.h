@@ -10,7 +10,7 @@ class Moins : public QLabel
 {
     Q_OBJECT
 public:
-    // `ecart`: how far below the top of its row's digit labels the sign's box stands.
+    // `ecart`: how far below the top of its row's digit labels the sign's box stands, at 100 %.
     Moins(const QString &texte, int ecart, QWidget *parent);
 
     // The width of a hand-drawn stroke next to digits in `police`, in whole pixels so it is solid.

@@ -3,6 +3,7 @@
 #include "window/plateaufenetre.h"
 
 #include "window/controle.h"
+#include "window/disposition.h"
 
 #include <QWidget>
 
@@ -42,7 +43,7 @@ void PlateauFenetre::arc(int colonne, int chiffres)
     if (chiffres == 0)
         return;
     QWidget *montre = arcs.at(std::size_t(chiffres - 1));
-    montre->move(gaucheBoite(colonne) - retraitArc, montre->y());
+    disposition->deplacer(montre, QPoint(gaucheBoite(colonne) - retraitArc, hautArc));
     controle::montrer(montre, true);
 }
 

@@ -10,15 +10,17 @@
 #include <array>
 #include <vector>
 
+class Disposition;
 class QWidget;
 
 class PlateauFenetre : public Plateau
 {
 public:
-    // Board geometry in window pixels: columns sit 32 pixels apart.
+    // Board geometry in the layout's units: columns sit 32 apart.
     static constexpr int pasColonne = 32;
     static constexpr int gaucheBoite1 = 544;
     static constexpr int retraitArc = 8; // an arc starts this far left of its first digit box
+    static constexpr int hautArc = 40;   // the arcs' top edge, over the dividend
     static int gaucheBoite(int colonne) { return gaucheBoite1 + pasColonne * (colonne - 1); }
     static constexpr int nbArcs = 3;     // over one, two or three digits
 
@@ -26,6 +28,8 @@ public:
     void placer(Element e, QWidget *controle);
     // The arc over `chiffres` digits, 1 to 3.
     void placerArc(int chiffres, QWidget *arc);
+    // Where the arcs are moved, in the layout's units.
+    void placerDisposition(Disposition *d) { disposition = d; }
     // The signs shown with the equality's boxes, and the level group's controls.
     std::vector<QWidget *> signesEgalite;
     std::vector<QWidget *> niveaux;
@@ -53,4 +57,5 @@ private:
     std::array<QWidget *, Case::nombre> cases{};
     std::array<QWidget *, nbElements> elements{};
     std::array<QWidget *, nbArcs> arcs{};
+    Disposition *disposition = nullptr;
 };

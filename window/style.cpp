@@ -3,6 +3,8 @@
 
 #include "window/style.h"
 
+#include "window/disposition.h"
+
 #include <QStyleFactory>
 
 using namespace Qt::StringLiterals;
@@ -15,4 +17,20 @@ int Style::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *
     if (hint == SH_ToolTip_WakeUpDelay)
         return delaiBulleAide;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+int Style::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
+{
+    const int taille = QProxyStyle::pixelMetric(metric, option, widget);
+    switch (metric) {
+    case PM_ExclusiveIndicatorWidth:
+    case PM_ExclusiveIndicatorHeight:
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+    case PM_RadioButtonLabelSpacing:
+    case PM_CheckBoxLabelSpacing:
+        return qRound(taille * Disposition::zoomDe(widget));
+    default:
+        return taille;
+    }
 }

@@ -14,6 +14,9 @@ public:
     Style();
     int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
                   QStyleHintReturn *returnData = nullptr) const override;
+    // The marks drawn at a fixed size, as a radio button's circle, grow with the window's zoom.
+    int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
+                    const QWidget *widget = nullptr) const override;
 
     static constexpr int delaiBulleAide = 500;   // ms before a hint shows
     static constexpr int dureeBulleAide = 2500;  // ms a hint stays

@@ -1,0 +1,246 @@
+// SPDX-FileCopyrightText: 2026 The KORALUME developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The board zoomed, in full screen and under the fingers, on a 1920x1080 screen.
+#include "banc.h"
+
+#include <QAccessible>
+#include <QPointingDevice>
+#include <QScrollBar>
+#include <QScreen>
+
+namespace {
+
+// Every control of the board, by name, with where it stands.
+std::map<QString, QRect> places(const Banc &b)
+{
+    std::map<QString, QRect> p;
+    for (QWidget *c : b.w(u"client"_s)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        p[c->objectName()] = c->geometry();
+    return p;
+}
+
+// The rectangle all the controls take together: the layout as it stands.
+QRect emprise(const Banc &b)
+{
+    QRect r;
+    for (const auto &[nom, place] : places(b))
+        r |= place;
+    return r;
+}
+
+// First and last rows of dark ink in a control, as drawn.
+std::pair<int, int> encre(QWidget *c)
+{
+    const QImage image = c->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    int haut = -1, bas = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 100) {
+                if (haut < 0)
+                    haut = y;
+                bas = y;
+                break;
+            }
+    return {haut, bas};
+}
+
+// A finger's tap where the control stands.
+void taper(QPointingDevice *ecran, QWidget *c)
+{
+    QWidget *fenetre = c->window();
+    const QPoint p = c->mapTo(fenetre, c->rect().center());
+    QTest::touchEvent(fenetre->windowHandle(), ecran).press(0, p);
+    QTest::touchEvent(fenetre->windowHandle(), ecran).release(0, p);
+}
+
+} // namespace
+
+class TestZoom : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void disposition_data();
+    void disposition();
+    void molette();
+    void pleinEcran();
+    void toucher();
+    void pincer();
+    void lecteurEcran();
+
+private:
+    QPointingDevice *ecran = nullptr;
+};
+
+void TestZoom::initTestCase()
+{
+    QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1920, 1080));
+    ecran = QTest::createTouchDevice();
+}
+
+void TestZoom::disposition_data()
+{
+    QTest::addColumn<qreal>("zoom");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("175 %") << 1.75;
+    QTest::newRow("250 %") << 2.5;
+}
+
+// The same moves played at 100 % and zoomed: every control stands at its place at 100 % times
+// the zoom, the arc moved along the dividend too, and the digits are drawn that much taller.
+void TestZoom::disposition()
+{
+    QFETCH(qreal, zoom);
+    Banc normal, zoome;
+    zoome.fm.resize(1900, 1060);
+    zoome.zoomer(zoom);
+    for (Banc *b : {&normal, &zoome}) {
+        b->nouvelle(2, 9876, 12);
+        b->cliquer(u"non"_s);
+    }
+    QVERIFY(zoome.montre(u"arc2"_s));
+
+    const auto attendues = places(normal), vues = places(zoome);
+    QCOMPARE(vues.size(), attendues.size());
+    for (const auto &[nom, a] : attendues) {
+        const QRect v = vues.at(nom);
+        const QString quoi = u"%1 at (%2,%3 %4x%5)"_s.arg(nom).arg(v.x()).arg(v.y()).arg(v.width()).arg(v.height());
+        QVERIFY2(qAbs(v.left() - a.left() * zoom) <= 1 && qAbs(v.top() - a.top() * zoom) <= 1, qPrintable(quoi));
+        // The score lines take the size of their text.
+        if (!zoome.w(nom)->property("ajuste").toBool())
+            QVERIFY2(qAbs(v.right() + 1 - (a.right() + 1) * zoom) <= 1
+                         && qAbs(v.bottom() + 1 - (a.bottom() + 1) * zoom) <= 1,
+                     qPrintable(quoi));
+    }
+    QCOMPARE(zoome.w(u"client"_s)->minimumSize(), QSize(qRound(881 * zoom), qRound(609 * zoom)));
+
+    const auto [haut, bas] = encre(normal.w(nomDividende(2)));
+    const auto [hautZoome, basZoome] = encre(zoome.w(nomDividende(2)));
+    QVERIFY(haut >= 0 && hautZoome >= 0);
+    const qreal hauteur = bas + 1 - haut, hauteurZoomee = basZoome + 1 - hautZoome;
+    QVERIFY2(qAbs(hauteurZoomee - hauteur * zoom) <= qMax(2.0, 0.08 * hauteur * zoom),
+             qPrintable(u"digit ink %1 at 100 %, %2 zoomed"_s.arg(hauteur).arg(hauteurZoomee)));
+}
+
+// Ctrl and the wheel step the zoom; the wheel alone scrolls.
+void TestZoom::molette()
+{
+    Banc b;
+    // Where a turn of the wheel over the board ends up: no control takes it.
+    QWidget *sous = b.fm.viewport();
+    const auto tourner = [&](int angle, Qt::KeyboardModifiers touches) {
+        const QPointF p = sous->rect().center();
+        QWheelEvent roue(p, sous->mapToGlobal(p), QPoint(), QPoint(0, angle), Qt::NoButton, touches,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(sous, &roue);
+    };
+    tourner(120, Qt::ControlModifier);
+    QCOMPARE(b.fm.zoom(), 1.1);
+    tourner(60, Qt::ControlModifier);
+    QCOMPARE(b.fm.zoom(), 1.1); // half a notch, as from a touchpad, waits for the other half
+    tourner(60, Qt::ControlModifier);
+    QCOMPARE(b.fm.zoom(), 1.25);
+    tourner(-240, Qt::ControlModifier);
+    QCOMPARE(b.fm.zoom(), 1.0);
+    tourner(-120, Qt::NoModifier);
+    QCOMPARE(b.fm.zoom(), 1.0);
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(b.fm.windowHandle(), Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(b.fm.zoom(), 0.5);
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(b.fm.windowHandle(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(b.fm.zoom(), 4.0);
+}
+
+// F11: the layout as large as the screen shows it whole, centred; F11 again: the window as it was.
+void TestZoom::pleinEcran()
+{
+    Banc b;
+    b.zoomer(1.25);
+    const QRect fenetre = emprise(b);
+    QTest::keyClick(b.fm.windowHandle(), Qt::Key_F11);
+    QTRY_VERIFY(b.fm.isFullScreen());
+    QTRY_COMPARE(b.fm.geometry(), QRect(0, 0, 1920, 1080));
+    // The layout is 881 x 609 with its controls from (24, 32) on: the screen's height decides.
+    const qreal z = 1080 / 609.0;
+    const qreal gauche = (1920 - 881 * z) / 2;
+    const QRect r = emprise(b);
+    const QString vu = u"(%1,%2)-(%3,%4)"_s.arg(r.left()).arg(r.top()).arg(r.right() + 1).arg(r.bottom() + 1);
+    QVERIFY2(qAbs(r.left() - (gauche + 24 * z)) <= 1 && qAbs(r.top() - 32 * z) <= 1, qPrintable(vu));
+    QVERIFY2(qAbs(r.right() + 1 - (gauche + 881 * z)) <= 1 && qAbs(r.bottom() + 1 - 1080) <= 1, qPrintable(vu));
+    QCOMPARE(b.fm.horizontalScrollBar()->isVisible(), false);
+    QCOMPARE(b.fm.verticalScrollBar()->isVisible(), false);
+    // The board still plays: a level, then "Quitter" where it is drawn.
+    b.choisirNiveau(1);
+    QVERIFY(b.montre(u"demarrer"_s));
+
+    QTest::keyClick(b.fm.windowHandle(), Qt::Key_F11);
+    QTRY_VERIFY(!b.fm.isFullScreen());
+    QCOMPARE(b.fm.zoom(), 1.25);
+    QCOMPARE(emprise(b), fenetre);
+}
+
+// A finger's tap is a click, on the labels and digits that take one as on the buttons; a second
+// tap is a second click.
+void TestZoom::toucher()
+{
+    Banc b;
+    b.hasard.imposer(3, 12345, 99);
+    taper(ecran, b.w(u"niv3"_s));
+    QVERIFY(b.w<QRadioButton>(u"niv3"_s)->isChecked());
+    taper(ecran, b.w(u"demarrer"_s));
+    QCOMPARE(b.etat().dividende, 12345u);
+    QVERIFY(b.montre(u"arc1"_s));
+    // 1, then 12, are less than 99: two taps on "non" widen the arc twice.
+    taper(ecran, b.w(u"non"_s));
+    taper(ecran, b.w(u"non"_s));
+    QVERIFY(b.montre(u"arc3"_s));
+    taper(ecran, b.w(u"oui"_s));
+    QVERIFY(b.w(u"reponse"_s)->isVisible());
+    // 123 = 1 x 99 + 24, then the 4 is brought down with a tap on it.
+    b.repondre(u"1"_s);
+    b.repondre(u"99"_s);
+    b.repondre(u"24"_s);
+    taper(ecran, b.w(nomDividende(4)));
+    QCOMPARE(b.texte(nomReste(1, 4)), u"4"_s);
+    QCOMPARE(b.etat().erreurs, 0);
+}
+
+// Two fingers drawn apart zoom in, by as much as they spread: here from 100 to 200 pixels apart.
+void TestZoom::pincer()
+{
+    Banc b;
+    QWindow *fenetre = b.fm.windowHandle();
+    const QPoint centre = b.fm.viewport()->mapTo(&b.fm, QPoint(300, 450));
+    QTest::touchEvent(fenetre, ecran).press(0, centre - QPoint(50, 0)).press(1, centre + QPoint(50, 0));
+    for (int ecart = 60; ecart <= 100; ecart += 10)
+        QTest::touchEvent(fenetre, ecran).move(0, centre - QPoint(ecart, 0)).move(1, centre + QPoint(ecart, 0));
+    QTest::touchEvent(fenetre, ecran).release(0, centre - QPoint(100, 0)).release(1, centre + QPoint(100, 0));
+    // Qt counts the spread from the first move, 120 pixels, not from the press.
+    QVERIFY2(b.fm.zoom() > 1.6 && b.fm.zoom() < 2.05, qPrintable(QString::number(b.fm.zoom())));
+    QVERIFY(b.montre(u"Button1"_s));
+}
+
+// At 200 % a screen reader finds the controls where they are drawn, and its press still clicks.
+void TestZoom::lecteurEcran()
+{
+    Banc b;
+    b.nouvelle(2, 9876, 12);
+    b.zoomer(2.0);
+    const std::pair<QString, QSize> controles[] = {
+        {u"non"_s, QSize(42, 36)}, {nomDividende(3), QSize(50, 74)}, {u"Button1"_s, QSize(258, 66)}};
+    for (const auto &[nom, taille] : controles) {
+        QWidget *c = b.w(nom);
+        QAccessibleInterface *acces = QAccessible::queryAccessibleInterface(c);
+        QCOMPARE(acces->rect(), QRect(c->mapToGlobal(QPoint(0, 0)), taille));
+    }
+    QAccessible::queryAccessibleInterface(b.w(u"non"_s))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    QVERIFY(b.montre(u"arc2"_s));
+}
+
+KORALUME_TEST_MAIN(TestZoom)
+#include "tst_zoom.moc"

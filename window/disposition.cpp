@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 The KORALUME developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/disposition.h"
+
+#include <QWidget>
+#include <QtMath>
+
+#include <algorithm>
+
+namespace {
+
+// A label marked so grows to fit its text: only its corner is laid out.
+constexpr char ajuste[] = "ajuste";
+// Carried by the window, so that anything in it can read the zoom.
+constexpr char proprieteZoom[] = "zoom";
+
+} // namespace
+
+void Disposition::relever(QWidget *client)
+{
+    places.clear();
+    for (QWidget *c : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const bool police = c->testAttribute(Qt::WA_SetFont) && c->font().pixelSize() > 0;
+        places.push_back({c, c->geometry(), police ? c->font().pixelSize() : 0});
+    }
+}
+
+void Disposition::deplacer(QWidget *controle, QPoint hautGauche)
+{
+    const auto p = std::find_if(places.begin(), places.end(), [controle](const Place &p) { return p.controle == controle; });
+    if (p == places.end())
+        qFatal("%s is not laid out", qPrintable(controle->objectName()));
+    p->rect.moveTopLeft(hautGauche);
+    placer(*p);
+}
+
+qreal Disposition::zoomDe(const QWidget *controle)
+{
+    const QVariant z = controle ? controle->window()->property(proprieteZoom) : QVariant();
+    return z.isValid() ? z.toReal() : 1.0;
+}
+
+void Disposition::appliquer(qreal zoom, QPoint origineNouvelle)
+{
+    facteur = std::clamp(zoom, zoomMin, zoomMax);
+    origine = origineNouvelle;
+    if (!places.empty())
+        places.front().controle->window()->setProperty(proprieteZoom, facteur);
+    for (const Place &p : places)
+        placer(p);
+}
+
+QRect Disposition::pixels(const QRect &place) const
+{
+    const auto x = [this](int v) { return origine.x() + qRound(v * facteur); };
+    const auto y = [this](int v) { return origine.y() + qRound(v * facteur); };
+    return QRect(QPoint(x(place.left()), y(place.top())),
+                 QPoint(x(place.left() + place.width()) - 1, y(place.top() + place.height()) - 1));
+}
+
+void Disposition::placer(const Place &p) const
+{
+    if (p.police > 0) {
+        QFont f = p.controle->font();
+        f.setPixelSize(std::max(1, qRound(p.police * facteur)));
+        p.controle->setFont(f);
+    }
+    const QRect r = pixels(p.rect);
+    if (p.controle->property(ajuste).toBool()) {
+        p.controle->move(r.topLeft());
+        p.controle->adjustSize();
+    } else {
+        p.controle->setGeometry(r);
+    }
+}

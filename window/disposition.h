@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The KORALUME developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+#include <vector>
+
+class QWidget;
+
+// The window's layout in its own units, the pixels of the board at 100 %, and the one
+// function that places every control at a zoom: its rectangle and its font's size, both
+// multiplied by the same factor. Text is then laid out anew at the zoomed size, and each
+// picture draws itself from its source for the size it gets.
+class Disposition
+{
+public:
+    static constexpr qreal zoomMin = 0.5, zoomMax = 4.0;
+
+    // Takes every child of `client` as the window created it, at 100 %, as its layout.
+    void relever(QWidget *client);
+    // Moves a control of the layout, as the arcs move along the dividend, in layout units.
+    void deplacer(QWidget *controle, QPoint hautGauche);
+    // Places every control at `zoom`, with the layout's top-left corner at `origine`.
+    void appliquer(qreal zoom, QPoint origine);
+
+    // A rectangle of the layout in the window's pixels at the current zoom: edges are rounded,
+    // not sizes, so controls that touch at 100 % still touch.
+    QRect pixels(const QRect &place) const;
+    qreal zoom() const { return facteur; }
+    // The zoom of the window `controle` stands in, for what draws itself at the layout's
+    // scale without being laid out here: minus signs, the style's marks.
+    static qreal zoomDe(const QWidget *controle);
+
+private:
+    struct Place
+    {
+        QWidget *controle;
+        QRect rect;
+        int police; // font size in pixels at 100 %, 0 for a control without one of its own
+    };
+    void placer(const Place &p) const;
+
+    std::vector<Place> places;
+    qreal facteur = 1;
+    QPoint origine;
+};
