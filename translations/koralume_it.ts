@@ -256,6 +256,10 @@ Prova «%1 --help» per vedere le opzioni.
         <extracomment>%1 is the division given on the command line, %2 what is wrong with it.</extracomment>
         <translation>--division %1: %2</translation>
     </message>
+    <message>
+        <source>Ouvre la fenêtre en plein écran, la division à la taille de l&apos;écran, comme F11.</source>
+        <translation>Apre la finestra a schermo intero, con la divisione grande quanto lo schermo, come F11.</translation>
+    </message>
 </context>
 <context>
     <name>Tfm</name>

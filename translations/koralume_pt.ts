@@ -256,6 +256,10 @@ Experimenta «%1 --help» para ver as opções.
         <extracomment>%1 is the division given on the command line, %2 what is wrong with it.</extracomment>
         <translation>--division %1: %2</translation>
     </message>
+    <message>
+        <source>Ouvre la fenêtre en plein écran, la division à la taille de l&apos;écran, comme F11.</source>
+        <translation>Abre a janela em ecrã inteiro, com a divisão do tamanho do ecrã, como F11.</translation>
+    </message>
 </context>
 <context>
     <name>Tfm</name>
