@@ -336,14 +336,19 @@ void TestLangues::tientEnPlace()
                           .arg(besoin.width()).arg(besoin.height()).arg(largeur).arg(hauteur);
     };
 
-    // The bubble, with the widest numbers a division gives it.
+    // The bubble, with the widest numbers a division gives it. Its text ends above the first
+    // control drawn over it, oui and non: what runs under them is hidden.
     auto *bulle = b.w<QLabel>(u"Label1"_s);
-    const QRect dedans = bulle->contentsRect();
+    int hauteur = bulle->contentsRect().height();
+    for (const QWidget *c : b.w(u"client"_s)->findChildren<QWidget *>())
+        if (c != bulle && !c->inherits("Image") && c->geometry().intersects(bulle->geometry()))
+            hauteur = std::min(hauteur, c->y() - bulle->y());
+    QCOMPARE(hauteur, b.w(u"oui"_s)->y() - bulle->y());
     QStringList messages{bulle->text(), Bulle::invitation()};
     for (int code = 0; code <= int(Message::voiciLaReponse); ++code)
         messages << Bulle::texte(Message(code), 989, 99);
     for (const QString &m : messages)
-        mesurer(bulle, m, dedans.width(), dedans.height(), int(bulle->alignment()) | Qt::TextWordWrap);
+        mesurer(bulle, m, bulle->contentsRect().width(), hauteur, int(bulle->alignment()) | Qt::TextWordWrap);
 
     for (const QString &nom : {u"demarrer"_s, u"valid"_s, u"hilfe"_s, u"Button1"_s}) {
         auto *bouton = b.w<QPushButton>(nom);
