@@ -261,7 +261,8 @@ def scenario(orca):
         echec("division lue au niveau 1 : %s par %d" % (dividende, diviseur))
     print("division tirée : %s par %d" % (dividende, diviseur), flush=True)
     pris = 1
-    dit(dits, ["notification " + dividende[:pris] + question])
+    # The question, then where the focus went: the pair, on oui.
+    dit(dits, ["notification " + dividende[:pris] + question, "oui étiquette"])
 
     # oui and non stand on the top line, with the bubble. The wrong one first: each takes Orca's click.
     haut = lambda d: True
@@ -297,7 +298,7 @@ def scenario(orca):
         if pris == len(dividende):
             break
         abaisser = "Clique sur le chiffre à abaisser."
-        dit(taper(orca, str(r), [abaisser]), ["notification " + abaisser])
+        dit(taper(orca, str(r), [abaisser]), ["notification " + abaisser, "dividende, colonne "])
         colonne = 5 - len(dividende) + pris + 1
         partiel = r * 10 + int(dividende[pris])
         pris += 1

@@ -441,29 +441,20 @@ void TestDivision::doublesClics()
     QCOMPARE(b.etat().erreurs, erreurs);
 }
 
-// When the control holding the focus disappears, a habitual Enter or Space
-// must not land on "Quitter" and end the exercise.
+// When the control holding the focus disappears, the focus goes where the child
+// acts next, so that a habitual Enter or Space never lands on "Quitter".
 void TestDivision::focusCache()
 {
     Banc b;
     const Division d(2, 1987, 12);
-    auto appuyer = [&] {
-        for (auto touche : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
-            QTest::keyClick(b.fm.windowHandle(), touche);
-    };
     b.nouvelle(2, 1987, 12); // "Nouvelle division" had the focus and is now hidden
-    appuyer();
-    QVERIFY(!b.fm.isHidden());
-    QVERIFY(!b.w(u"Button1"_s)->hasFocus());
+    QTRY_VERIFY(b.w(u"oui"_s)->hasFocus());
     b.trouverPartiel(d);
     for (const QString &r : {u"1"_s, u"12"_s, u"7"_s})
-        b.repondre(r);
+        b.repondre(r); // "valider" had the focus and is now hidden
     QVERIFY(b.w(u"reponse"_s)->isHidden());
-    appuyer();
-    QVERIFY(!b.fm.isHidden());
+    QTRY_VERIFY(b.w(nomDividende(2))->hasFocus());
     QCOMPARE(b.etat().etape, Etape::abaissement);
-    QCOMPARE(b.etat().erreurs, 0u);
-    QCOMPARE(b.etat().aides, 0u);
 
     // The same while another window is active: the window still records a focus child,
     // and it must not be a hidden control when the keys come back.

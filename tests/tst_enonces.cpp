@@ -53,10 +53,8 @@ void TestEnonces::serieDonnee()
     QVERIFY(!b.montre(u"demarrer"_s));
     QVERIFY(b.montre(u"oui"_s) && b.montre(u"non"_s));
     QVERIFY(b.montre(u"arc1"_s));
-    // As after a click on "Nouvelle division", Enter does not quit.
-    QTRY_VERIFY(!b.w(u"Button1"_s)->hasFocus());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QVERIFY(b.fm.isVisible());
+    // As after a click on "Nouvelle division", the focus is on the pair, not on "Quitter".
+    QTRY_VERIFY(b.w(u"oui"_s)->hasFocus());
     jouerJusquauBout(b, Division(1, 85, 4));
 
     // The two-digit divisor is written whole although level 1 is still the one checked.

@@ -352,8 +352,10 @@ void TestFenetre::ordreTabulation()
     } while (c && c != premier);
     QCOMPARE(vus, ordre);
 
-    // At start "Quitter" is the only tab stop on screen, so Tab leaves it there.
+    // At start the focus is on "Quitter"; Tab enters the levels on the first, and comes back.
     QTRY_COMPARE(QApplication::focusWidget(), b.w(u"Button1"_s));
+    QTest::keyClick(b.fm.windowHandle(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), b.w(u"niv1"_s));
     QTest::keyClick(b.fm.windowHandle(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), b.w(u"Button1"_s));
 }
@@ -374,7 +376,7 @@ void TestFenetre::niveauArretTabulation()
         return (b.w(u"niv"_s + QString::number(n))->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
     };
     for (int n = 1; n <= 3; ++n)
-        QVERIFY(!arret(n));
+        QCOMPARE(arret(n), n == 1);
 
     b.choisirNiveau(niveau);
     for (int n = 1; n <= 3; ++n)

@@ -98,11 +98,15 @@ void TestMessages::dire()
     QCOMPARE(b.montre(u"oui"_s), oui == -1 ? ouiAvant : oui == 1);
     QCOMPARE(b.montre(u"non"_s), non == -1 ? nonAvant : non == 1);
     QCOMPARE(b.texte(u"reponse"_s), vide ? QString() : u"42"_s);
-    if (code >= 6 && code <= 9)
+    if (code >= 6 && code <= 8)
         QTRY_VERIFY(b.w(u"reponse"_s)->hasFocus());
+    // A wrong digit brought down: the digits are where the child acts, from the first of 21.
+    if (code == 9)
+        QTRY_VERIFY(b.w(nomDividende(4))->hasFocus());
 }
 
-// A repeated question puts the focus in the answer box only where the step has it.
+// A repeated question puts the focus in the answer box only where the step has it: a digit
+// wrongly brought down leaves it on the digits.
 void TestMessages::focusSeulementSiMontre()
 {
     Banc b;
@@ -115,7 +119,7 @@ void TestMessages::focusSeulementSiMontre()
     b.abaisser(2);
     QCOMPARE(b.bulle(), u"Non, essaye à nouveau. Clique sur le chiffre à abaisser."_s);
     QVERIFY(b.w(u"reponse"_s)->isHidden());
-    QVERIFY(b.w(u"hilfe"_s)->hasFocus());
+    QTRY_VERIFY(b.w(nomDividende(2))->hasFocus());
     QCOMPARE(b.etat().erreurs, 1u);
 }
 

@@ -62,12 +62,17 @@ void TestPause::entreesPerdues()
     cliquerSur(fm.findChild<QWidget *>(u"demarrer"_s));
     cliquerSur(fm.findChild<QWidget *>(u"non"_s));
     int pendant = 0;
+    auto *quitter = fm.findChild<QWidget *>(u"Button1"_s);
+    QStringList focusApres;
     attente.pendant = [&] {
         ++pendant;
-        cliquerSur(fm.findChild<QWidget *>(u"Button1"_s));
+        cliquerSur(quitter);
         cliquerSur(fm.findChild<QWidget *>(u"Edit3"_s));
-        QTest::keyClick(fm.windowHandle(), Qt::Key_Space);
-        QTest::keyClick(fm.windowHandle(), Qt::Key_Return);
+        // Keys go where the focus is: on a shown button they would act if they got through.
+        quitter->setFocus(Qt::OtherFocusReason);
+        for (Qt::Key k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Tab, Qt::Key_1})
+            QTest::keyClick(fm.windowHandle(), k);
+        focusApres << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
         QTest::keyClicks(reponse, u"1"_s);
         cliquerSur(valid);
         QTest::mouseClick(valid, Qt::LeftButton, {}, QPoint(5, 5)); // straight to the button
@@ -75,6 +80,7 @@ void TestPause::entreesPerdues()
     cliquerSur(fm.findChild<QWidget *>(u"oui"_s));
     QCOMPARE(attente.demandees.size(), std::size_t(3));
     QCOMPARE(pendant, 3);
+    QCOMPARE(focusApres, QStringList(3, u"Button1"_s));
     // Nothing was replayed once the pauses were over either.
     QTest::qWait(50);
     QVERIFY(!fm.isHidden());

@@ -30,6 +30,7 @@ public:
     std::map<Element, QString> textes;
     std::map<Element, bool> montres;
     int arcColonne = 0, arcChiffres = 0;
+    std::vector<Attendu> attendus; // each told, in order
 
     void montrer(Case, bool) override {}
     void ecrire(Case c, const QString &texte) override { cases[c.indice()] = texte; }
@@ -38,7 +39,7 @@ public:
     void montrer(Element e, bool montre) override { montres[e] = montre; }
     void ecrire(Element e, const QString &texte) override { textes[e] = texte; }
     void fond(Element, Couleur) override {}
-    void focus(Element) override {}
+    void attendre(Attendu quoi) override { attendus.push_back(quoi); }
     void arc(int colonne, int chiffres) override
     {
         arcColonne = colonne;
@@ -57,10 +58,17 @@ public:
     quint32 random(quint32) override { return suivants[rang++ % 2]; }
 };
 
+// Notes what the board was last told is awaited while each pause lasts.
 class SansPause : public Pause
 {
 public:
-    void attendre(std::chrono::milliseconds) override {}
+    const PlateauNote *plateau = nullptr;
+    std::vector<Attendu> pendant;
+    void attendre(std::chrono::milliseconds) override
+    {
+        if (plateau)
+            pendant.push_back(plateau->attendus.empty() ? Attendu::niveau : plateau->attendus.back());
+    }
 };
 
 } // namespace
@@ -71,6 +79,7 @@ class TestTuteur : public QObject
 private slots:
     void divisionJuste_data();
     void divisionJuste();
+    void attenduApresErreurs();
     void enonceLu_data();
     void enonceLu();
     void niveauDuDiviseur();
@@ -97,37 +106,50 @@ void TestTuteur::divisionJuste()
     PlateauNote plateau;
     Tirage tirage;
     SansPause pause;
+    pause.plateau = &plateau;
     Tuteur tuteur(plateau, tirage, pause);
+    QCOMPARE(tuteur.attendu(), Attendu::niveau);
     const Niveau &n = Niveau::de(quint8(niveau));
     tirage.suivants[0] = dividende - n.dividendeMin;
     tirage.suivants[1] = diviseur - n.diviseurMin;
     (niveau == 1 ? tuteur.niv1Click() : niveau == 2 ? tuteur.niv2Click() : tuteur.niv3Click());
+    QCOMPARE(tuteur.attendu(), Attendu::niveau);
     tuteur.demarrerClick();
+    QCOMPARE(tuteur.attendu(), Attendu::ouiNon);
 
     const QString chiffres = QString::number(dividende);
     quint32 partiel = chiffres.left(1).toUInt();
     int pris = 1;
     while (partiel < diviseur) {
         tuteur.nonClick();
+        QCOMPARE(tuteur.attendu(), Attendu::ouiNon);
         partiel = partiel * 10 + chiffres.mid(pris++, 1).toUInt();
     }
     QCOMPARE(plateau.arcChiffres, pris);
     QCOMPARE(plateau.arcColonne, Case::nbColonnes + 1 - int(chiffres.size()));
     tuteur.ouiClick();
     const int tours = int(chiffres.size()) - pris + 1;
+    // Nothing is awaited while the quotient's boxes are pointed out, one pause each.
+    QCOMPARE(pause.pendant, std::vector<Attendu>(std::size_t(tours), Attendu::rien));
+    QCOMPARE(tuteur.attendu(), Attendu::reponse);
     QString quotient;
     for (int t = 0; t < tours; ++t) {
         const quint32 q = partiel / diviseur, r = partiel % diviseur;
-        for (quint32 reponse : {q, q * diviseur, r}) {
+        const quint32 reponses[] = {q, q * diviseur, r};
+        for (int i = 0; i < 3; ++i) {
             Saisie saisie;
-            saisie.reponse = QString::number(reponse);
+            saisie.reponse = QString::number(reponses[i]);
             tuteur.validClick(saisie);
+            if (i < 2)
+                QCOMPARE(tuteur.attendu(), Attendu::reponse);
         }
+        QCOMPARE(tuteur.attendu(), t + 1 < tours ? Attendu::abaissement : Attendu::egalite);
         quotient += QString::number(q);
         QCOMPARE(plateau.lire(Case::quotient(t + 1)), QString::number(q));
         if (t + 1 < tours) {
             const int colonne = Case::nbColonnes + 2 - tours + t;
             tuteur.Edit2Click(colonne);
+            QCOMPARE(tuteur.attendu(), Attendu::reponse);
             partiel = r * 10 + chiffres.mid(pris + t, 1).toUInt();
         }
     }
@@ -139,6 +161,49 @@ void TestTuteur::divisionJuste()
     QCOMPARE(tuteur.etat().erreurs, 0u);
     QCOMPARE(plateau.textes[Element::scoreErreurs], Bulle::scoreErreurs(0));
     QCOMPARE(plateau.montres[Element::hilfe], false);
+    QCOMPARE(tuteur.attendu(), Attendu::niveau);
+}
+
+// A wrong answer keeps the child where they were; the help moves them on like a right one.
+void TestTuteur::attenduApresErreurs()
+{
+    PlateauNote plateau;
+    Tirage tirage;
+    SansPause pause;
+    Tuteur tuteur(plateau, tirage, pause);
+    tirage.suivants[0] = 1987 - Niveau::de(2).dividendeMin;
+    tirage.suivants[1] = 12 - Niveau::de(2).diviseurMin;
+    tuteur.niv2Click();
+    tuteur.demarrerClick();
+    tuteur.ouiClick(); // 1 does not hold 12
+    QCOMPARE(tuteur.attendu(), Attendu::ouiNon);
+    tuteur.nonClick();
+    tuteur.nonClick(); // 19 does
+    QCOMPARE(tuteur.attendu(), Attendu::ouiNon);
+    QCOMPARE(tuteur.etat().erreurs, 2u);
+    tuteur.ouiClick();
+    Saisie faux;
+    faux.reponse = u"2"_s;
+    tuteur.validClick(faux);
+    QCOMPARE(tuteur.attendu(), Attendu::reponse);
+    for (const QString &juste : {u"1"_s, u"12"_s, u"7"_s}) {
+        Saisie s;
+        s.reponse = juste;
+        tuteur.validClick(s);
+    }
+    QCOMPARE(tuteur.attendu(), Attendu::abaissement);
+    const auto avant = plateau.attendus.size();
+    tuteur.Edit2Click(5); // the 8 is next, not the 7
+    QCOMPARE(tuteur.attendu(), Attendu::abaissement);
+    QCOMPARE(plateau.attendus.size(), avant + 1);
+    QCOMPARE(tuteur.etat().erreurs, 4u);
+    tuteur.hilfeClick();
+    QCOMPARE(tuteur.attendu(), Attendu::reponse);
+    // Clicks out of turn tell nothing new.
+    const auto apres = plateau.attendus.size();
+    tuteur.ouiClick();
+    tuteur.Edit2Click(5);
+    QCOMPARE(plateau.attendus.size(), apres);
 }
 
 void TestTuteur::enonceLu_data()

@@ -5,6 +5,7 @@
 // controls, and the two display groups. The window implements it with its
 // widgets; the tutor never reads anything back from it.
 
+#include "tutor/attendu.h"
 #include "tutor/case.h"
 #include "tutor/couleur.h"
 #include "tutor/element.h"
@@ -24,13 +25,14 @@ public:
     virtual void montrer(Element e, bool montre) = 0;
     virtual void ecrire(Element e, const QString &texte) = 0;
     virtual void fond(Element e, Couleur couleur) = 0;
-    // Called only while the control is shown.
-    virtual void focus(Element e) = 0;
+    // What the child is to do next. Told before the question that asks for it is
+    // written, and before the controls it needs are shown.
+    virtual void attendre(Attendu quoi) = 0;
 
     // The arc over the `chiffres` dividend digits from `colonne` on; no arc for 0 digits.
     virtual void arc(int colonne, int chiffres) = 0;
 
-    // The equality panel; shown, its boxes are emptied and the first takes the focus.
+    // The equality panel; shown, its boxes are emptied.
     virtual void montrerEgalite(bool montre) = 0;
     // The level group with "Nouvelle division".
     virtual void montrerNiveaux(bool montre) = 0;

@@ -10,6 +10,8 @@
 #include "tutor/plateau.h"
 #include "tutor/saisie.h"
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -27,33 +29,58 @@ Tuteur::Tuteur(Plateau &plateau, Hasard &hasard, Pause &pause) : plateau(plateau
 
 void Tuteur::dire(Message code)
 {
+    std::optional<Attendu> suite;
     switch (code) {
     case Message::assezGrand:
         plateau.montrer(Element::oui, true);
         plateau.montrer(Element::non, true);
+        suite = Attendu::ouiNon;
         break;
     case Message::plusPetit:
         plateau.montrer(Element::oui, false);
+        suite = Attendu::ouiNon;
         break;
     case Message::plusGrand:
         plateau.montrer(Element::non, false);
+        suite = Attendu::ouiNon;
         break;
+    case Message::combienDeFois:
+    case Message::combienFont:
+    case Message::queResteTIl:
     case Message::nonQuotient:
     case Message::nonProduit:
     case Message::nonReste:
-        // The answer box is there in these steps: the child types again at once.
-        plateau.focus(Element::reponse);
+        suite = Attendu::reponse;
+        break;
+    case Message::abaisser:
+    case Message::nonAbaisser:
+        suite = Attendu::abaissement;
+        break;
+    case Message::egalite:
+        suite = Attendu::egalite;
+        break;
+    case Message::bravo:
+    case Message::bienAvecAide:
+    case Message::voiciLaReponse:
+        suite = Attendu::niveau;
         break;
     default:
         break;
     }
-    // Every question starts from an empty answer box. It is emptied once it has the focus: a
-    // screen reader says nothing of a move into a box emptied just before.
+    // What is asked for is told before the question is written and the answer box emptied.
+    if (suite)
+        attendre(*suite);
     if (Bulle::question(code))
         plateau.ecrire(Element::reponse, QString());
     plateau.ecrire(Element::bulle, Bulle::texte(code, ex.partiel, ex.diviseur));
     if (Bulle::erreur(code))
         ++ex.erreurs;
+}
+
+void Tuteur::attendre(Attendu quoi)
+{
+    attente = quoi;
+    plateau.attendre(quoi);
 }
 
 // ---- Levels and the start of an exercise ----
@@ -67,6 +94,7 @@ void Tuteur::choisirNiveau(quint8 niveau)
     ex.niveau = niveau;
     plateau.montrer(Element::demarrer, true);
     plateau.montrerEgalite(false);
+    attendre(Attendu::niveau);
     plateau.ecrire(Element::bulle, Bulle::invitation());
 }
 
@@ -198,6 +226,7 @@ void Tuteur::partielJuste()
     ex.etape = Etape::quotient;
     ex.nbquotient = static_cast<quint8>(ex.nbchiffres - ex.sousArc + 1);
     ex.restants = ex.nbquotient;
+    attendre(Attendu::rien);
 
     // The digits under the arc go with the first quotient digit, then one more each.
     for (int rang = 1; rang <= ex.nbquotient; ++rang)
@@ -205,7 +234,6 @@ void Tuteur::partielJuste()
 
     dire(Message::combienDeFois);
     plateau.montrer(Element::reponse, true);
-    plateau.focus(Element::reponse);
     plateau.montrer(Element::valid, true);
     plateau.montrer(Element::hilfe, true);
 }
@@ -280,7 +308,6 @@ void Tuteur::quotientJuste()
 {
     ex.etape = Etape::produit;
     ecrire(Case::quotient(ex.rangQuotient()), ex.quotientPartiel());
-    plateau.focus(Element::reponse);
     dire(Message::combienFont);
 }
 
@@ -291,7 +318,6 @@ void Tuteur::produitJuste()
     ecrireNombre(ex.produit(), true);
     plateau.montrer(Case::barre(ex.ligne), true);
     plateau.montrer(Case::moins(ex.ligne), true);
-    plateau.focus(Element::reponse);
     dire(Message::queResteTIl);
 }
 
@@ -345,7 +371,6 @@ void Tuteur::abaisser(int colonne)
     dire(Message::combienDeFois);
     plateau.montrer(Element::valid, true);
     plateau.montrer(Element::reponse, true);
-    plateau.focus(Element::reponse);
 }
 
 // ---- Final equality ----

@@ -9,6 +9,7 @@
 // reading it back.
 
 #include "messages/message.h"
+#include "tutor/attendu.h"
 #include "tutor/enonce.h"
 #include "tutor/exercice.h"
 
@@ -29,6 +30,8 @@ public:
     Tuteur(Plateau &plateau, Hasard &hasard, Pause &pause);
 
     const Exercice &etat() const { return ex; }
+    // What the child is to do next.
+    Attendu attendu() const { return attente; }
 
     // Levels and the start of an exercise.
     void niv1Click();
@@ -78,6 +81,7 @@ private:
     void aideEgalite();
     void finir(Message code);
 
+    void attendre(Attendu quoi);
     void ecrire(Case c, quint32 chiffre);
     // Fills the cells of row `ligne` with `nombre`, its units digit in the current column.
     void ecrireNombre(quint32 nombre, bool produit);
@@ -87,4 +91,5 @@ private:
     Pause &pause;
     Exercice ex;
     std::deque<Enonce> donnees;
+    Attendu attente = Attendu::niveau;
 };

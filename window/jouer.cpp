@@ -10,6 +10,7 @@
 #include "window/accessible.h"
 #include "window/attente.h"
 #include "window/barre.h"
+#include "window/clavier.h"
 #include "window/clics.h"
 #include "window/icone.h"
 #include "window/image.h"
@@ -18,6 +19,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFocusFrame>
 #include <QFontDatabase>
 #include <QGestureEvent>
 #include <QGroupBox>
@@ -148,8 +150,6 @@ QRadioButton *niveau(QWidget *parent, const QString &nom, const QRect &place, co
     r->setFont(police(texteNiveau));
     r->setToolTip(aide);
     r->setToolTipDuration(Style::dureeBulleAide);
-    // A level is a tab stop only while it is the checked one; none is at start.
-    r->setFocusPolicy(Qt::ClickFocus);
     return r;
 }
 
@@ -199,8 +199,10 @@ Tfm::Tfm(Hasard *hasardInjecte, Pause *pauseInjectee) : hasard(hasardInjecte), p
     setWidget(client);
     creerRaccourcis();
     clics = new Clics(this);
+    clavier = new Clavier(this);
     FormCreate();
     relier();
+    marquerFocus();
     Button1->setFocus(Qt::OtherFocusReason);
 }
 
@@ -479,6 +481,9 @@ void Tfm::FormCreate()
         board.placer(element, controle);
     board.signesEgalite = {egal, fois, plus, inf};
     board.niveaux = {RadioGroup1, niv1, niv2, niv3, demarrer};
+    board.boutonsNiveau = {niv1, niv2, niv3};
+    for (int colonne = premiereColonneAbaissable; colonne <= Case::nbColonnes; ++colonne)
+        board.chiffres.push_back(board.cellule(Case::dividende(colonne)));
     board.placerDisposition(&disposition);
     tutor = std::make_unique<Tuteur>(board, *hasard, *pause);
 }
@@ -488,12 +493,13 @@ void Tfm::relier()
     const std::pair<QRadioButton *, void (Tuteur::*)()> niveaux[] = {
         {niv1, &Tuteur::niv1Click}, {niv2, &Tuteur::niv2Click}, {niv3, &Tuteur::niv3Click}};
     for (const auto &[bouton, handler] : niveaux) {
-        connect(bouton, &QRadioButton::toggled, this, [this, bouton = bouton, handler = handler](bool coche) {
-            bouton->setFocusPolicy(coche ? Qt::StrongFocus : Qt::ClickFocus);
+        connect(bouton, &QRadioButton::toggled, this, [this, handler = handler](bool coche) {
             if (coche)
                 (tutor.get()->*handler)();
         });
     }
+    // The levels are one stop, entered on the first while none is chosen.
+    clavier->groupeChoix({niv1, niv2, niv3});
     // A screen reader's press reaches a hidden button too; only a shown one may act.
     const std::pair<QPushButton *, void (Tfm::*)()> boutons[] = {
         {demarrer, &Tfm::demarrerClick}, {valid, &Tfm::validClick}, {hilfe, &Tfm::hilfeClick}};
@@ -514,6 +520,20 @@ void Tfm::relier()
         Accessible::doter(c, true);
     }
     connect(clics, &Clics::clique, this, &Tfm::cliqueSur);
+    clavier->groupeTouches({oui, non});
+    clavier->groupeTouches(board.chiffres);
+    connect(clavier, &Clavier::presse, this, &Tfm::cliqueSur);
+}
+
+// One mark follows the focus over every control of the window, drawn by the program's style.
+void Tfm::marquerFocus()
+{
+    auto *marque = new QFocusFrame(widget());
+    marque->setObjectName(u"marqueFocus"_s);
+    connect(qApp, &QApplication::focusChanged, this, [this, marque](QWidget *, QWidget *maintenant) {
+        const bool ici = maintenant && maintenant != this && isAncestorOf(maintenant);
+        marque->setWidget(ici ? maintenant : nullptr);
+    });
 }
 
 void Tfm::poser(const std::vector<Enonce> &serie)
@@ -523,10 +543,8 @@ void Tfm::poser(const std::vector<Enonce> &serie)
     tutor->donner(serie);
     QRadioButton *const niveaux[] = {niv1, niv2, niv3};
     niveaux[Niveau::pourDiviseur(serie.front().diviseur) - 1]->setChecked(true);
+    // The focus leaves "Quitter" for oui, where the child acts: Enter cannot end the exercise just posed.
     demarrerClick();
-    // Off "Quitter", where a click on "Nouvelle division" leaves it too: Enter must not end the
-    // exercise just posed.
-    setFocus(Qt::OtherFocusReason);
 }
 
 void Tfm::demarrerClick() { tutor->demarrerClick(); }

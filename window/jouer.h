@@ -32,6 +32,7 @@
 #include <memory>
 #include <vector>
 
+class Clavier;
 class Clics;
 class Hasard;
 class Image;
@@ -92,6 +93,7 @@ private:
     qreal zoomAjuste() const;
     void FormCreate();
     void relier();
+    void marquerFocus();
     void demarrerClick();
     void validClick();
     void hilfeClick();
@@ -117,6 +119,7 @@ private:
     Hasard *hasard;
     Pause *pause;
     Clics *clics;
+    Clavier *clavier;
     std::unique_ptr<Tuteur> tutor;
     bool accueilDit = false;
 };

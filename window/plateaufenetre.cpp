@@ -5,7 +5,10 @@
 #include "window/controle.h"
 #include "window/disposition.h"
 
+#include <QRadioButton>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -13,6 +16,12 @@ std::size_t rang(Element e) { return static_cast<std::size_t>(e); }
 
 // The boxes of the equality and the inequality.
 constexpr Element boitesEgalite[] = {Element::dd, Element::dv, Element::qt, Element::rs, Element::dv2, Element::rs2};
+
+QWidget *premierMontre(const std::vector<QWidget *> &groupe)
+{
+    const auto c = std::find_if(groupe.begin(), groupe.end(), [](QWidget *w) { return !w->isHidden(); });
+    return c == groupe.end() ? nullptr : *c;
+}
 
 } // namespace
 
@@ -28,10 +37,76 @@ void PlateauFenetre::ecrire(Case c, const QString &texte) { controle::ecrire(cel
 void PlateauFenetre::fond(Case c, Couleur couleur) { controle::fond(cellule(c), couleur); }
 void PlateauFenetre::encre(Case c, Couleur couleur) { controle::encre(cellule(c), couleur); }
 
-void PlateauFenetre::montrer(Element e, bool montre) { controle::montrer(element(e), montre); }
-void PlateauFenetre::ecrire(Element e, const QString &texte) { controle::ecrire(element(e), texte); }
+void PlateauFenetre::montrer(Element e, bool montre)
+{
+    controle::montrer(element(e), montre);
+    if (montre && e == Element::reponse)
+        placerFocus();
+}
+void PlateauFenetre::ecrire(Element e, const QString &texte)
+{
+    controle::ecrire(element(e), texte);
+    if (e == Element::bulle && focusApresBulle) {
+        focusApresBulle = false;
+        placerFocus();
+    }
+}
 void PlateauFenetre::fond(Element e, Couleur couleur) { controle::fond(element(e), couleur); }
-void PlateauFenetre::focus(Element e) { element(e)->setFocus(Qt::OtherFocusReason); }
+void PlateauFenetre::attendre(Attendu quoi)
+{
+    attendu = quoi;
+    // oui, non and the digits are stops for the keyboard only while they are what is asked for.
+    if (quoi != Attendu::ouiNon)
+        for (Element e : {Element::oui, Element::non})
+            element(e)->setFocusPolicy(Qt::NoFocus);
+    if (quoi != Attendu::abaissement)
+        for (QWidget *c : chiffres)
+            c->setFocusPolicy(Qt::NoFocus);
+    // A screen reader says the question, then where the focus is. The answer box is the
+    // exception: it takes the focus before it is emptied for the question, or Orca says
+    // nothing of the move.
+    focusApresBulle = quoi != Attendu::reponse;
+    if (!focusApresBulle)
+        placerFocus();
+}
+
+// The group, not the member the answer is: the first shown, or the level already chosen.
+void PlateauFenetre::placerFocus()
+{
+    std::vector<QWidget *> groupe;
+    QWidget *entree = nullptr;
+    switch (attendu) {
+    case Attendu::rien:
+        return;
+    case Attendu::reponse:
+        groupe = {element(Element::reponse)};
+        break;
+    case Attendu::ouiNon:
+        groupe = {element(Element::oui), element(Element::non)};
+        break;
+    case Attendu::abaissement:
+        groupe = chiffres;
+        break;
+    case Attendu::egalite:
+        for (Element e : boitesEgalite)
+            groupe.push_back(element(e));
+        break;
+    case Attendu::niveau:
+        groupe = boutonsNiveau;
+        for (QWidget *b : groupe)
+            if (static_cast<QRadioButton *>(b)->isChecked() && !b->isHidden())
+                entree = b;
+        break;
+    }
+    if (!entree)
+        entree = premierMontre(groupe);
+    if (!entree)
+        return;
+    QWidget *focus = entree->window()->focusWidget();
+    if (focus && !focus->isHidden() && std::find(groupe.begin(), groupe.end(), focus) != groupe.end())
+        return;
+    entree->setFocus(Qt::OtherFocusReason);
+}
 
 void PlateauFenetre::arc(int colonne, int chiffres)
 {
@@ -58,7 +133,7 @@ void PlateauFenetre::montrerEgalite(bool montre)
     if (montre) {
         // The focus first: Orca takes a box emptied before it has the focus for the focus
         // itself, and then says nothing of the move.
-        focus(Element::dd);
+        placerFocus();
         for (Element e : boitesEgalite)
             ecrire(e, QString());
     }
@@ -68,4 +143,6 @@ void PlateauFenetre::montrerNiveaux(bool montre)
 {
     for (QWidget *c : niveaux)
         controle::montrer(c, montre);
+    if (montre)
+        placerFocus();
 }

@@ -33,6 +33,9 @@ public:
     // The signs shown with the equality's boxes, and the level group's controls.
     std::vector<QWidget *> signesEgalite;
     std::vector<QWidget *> niveaux;
+    // The level buttons, and the dividend digits that can be brought down, left to right.
+    std::vector<QWidget *> boutonsNiveau;
+    std::vector<QWidget *> chiffres;
 
     QWidget *cellule(Case c) const;
     QWidget *element(Element e) const;
@@ -45,7 +48,7 @@ public:
     void montrer(Element e, bool montre) override;
     void ecrire(Element e, const QString &texte) override;
     void fond(Element e, Couleur couleur) override;
-    void focus(Element e) override;
+    void attendre(Attendu quoi) override;
 
     void arc(int colonne, int chiffres) override;
 
@@ -53,6 +56,11 @@ public:
     void montrerNiveaux(bool montre) override;
 
 private:
+    // Puts the keyboard focus where the child acts next, unless it is there already.
+    void placerFocus();
+
+    Attendu attendu = Attendu::niveau;
+    bool focusApresBulle = false;
     static constexpr int nbElements = static_cast<int>(Element::scoreAides) + 1;
     std::array<QWidget *, Case::nombre> cases{};
     std::array<QWidget *, nbElements> elements{};
