@@ -9,10 +9,13 @@ with Orca's default settings, then the program; plays with the keys a blind chil
 uses (Orca's flat review and click, Tab, digits) and checks what Orca says after
 each action, as Orca's debug output logs it. The division is the program's own
 random draw: the script reads it off the board over AT-SPI, as any client can.
-With GARDER_JOURNAL=path set, Orca's debug output is kept there for a failure's study.
+Orca speaks through a speech-dispatcher of the test's own, whose only voice writes the words
+to a file: no sound card needed, none used, and whatever speech modules the machine has play
+no part. With GARDER_JOURNAL=path set, Orca's debug output is kept there for a failure's study.
 """
 import os
 import re
+import signal
 import subprocess
 import sys
 import tempfile
@@ -25,6 +28,7 @@ CALME = 0.25  # seconds without a word from Orca: it has said all it had to say
 TENUE = 0.15  # seconds Orca's click key is held down
 CLIC = "KP_Divide"  # Orca's left click on the object under flat review
 LIGNES = 30  # lines of flat review at most from the top of the window to its bottom
+ATTENTE_PAROLE = 60  # seconds the speech server waits for a client before it leaves by itself
 PAROLE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?[\[{]")
 
 # Runs Orca with its debug file written line by line, so that each word is read as it is
@@ -43,6 +47,59 @@ orca = runpy.run_path("/usr/bin/orca", run_name="orca_lance")
 orca["main"].__globals__["otherOrcas"] = lambda: []
 sys.exit(orca["main"]())
 """
+
+
+# The speech server's voice: each text appended to a file, at once; sd_generic quotes $DATA.
+CONF_SERVEUR = """\
+AddModule "texte" "sd_generic" "texte.conf"
+DefaultModule "texte"
+LanguageDefaultModule "fr" "texte"
+LogDir "{journaux}"
+# The voice plays nothing, yet the server opens a sound device for it: ALSA's null one.
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+"""
+CONF_VOIX = """\
+GenericExecuteSynth "echo \\'$DATA\\' >> {dits}"
+AddVoice "fr" "MALE1" "fr"
+DefaultVoice "fr"
+GenericLanguage "fr" "fr" "utf-8"
+"""
+
+
+def serveur_parole(dossier, env):
+    """Starts the speech server of this run alone; gives its process and its address."""
+    parole = os.path.join(dossier, "parole")
+    os.makedirs(os.path.join(parole, "modules"))
+    with open(os.path.join(parole, "speechd.conf"), "w") as f:
+        f.write(CONF_SERVEUR.format(journaux=parole))
+    with open(os.path.join(parole, "modules", "texte.conf"), "w") as f:
+        f.write(CONF_VOIX.format(dits=os.path.join(parole, "dits.txt")))
+    prise = os.path.join(parole, "speechd.sock")
+    # A group of its own: the server and the voice it starts end together.
+    serveur = subprocess.Popen(["speech-dispatcher", "--run-single", "--communication-method", "unix_socket",
+                                "--socket-path", prise, "--config-dir", parole,
+                                "--timeout", str(ATTENTE_PAROLE)],
+                               env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                               start_new_session=True)
+    fin = time.monotonic() + DELAI
+    while not os.path.exists(prise):
+        if serveur.poll() is not None or time.monotonic() > fin:
+            arreter_groupe(serveur)
+            echec("speech-dispatcher n'a pas démarré")
+        time.sleep(0.05)
+    return serveur, "unix_socket:" + prise
+
+
+def arreter_groupe(processus):
+    try:
+        os.killpg(processus.pid, signal.SIGTERM)
+        processus.wait(5)
+    except subprocess.TimeoutExpired:
+        os.killpg(processus.pid, signal.SIGKILL)
+        processus.wait()
+    except ProcessLookupError:
+        pass
 
 
 class Orca:
@@ -163,7 +220,11 @@ def main():
         # clicks among them, knows the display.
         subprocess.run(["dbus-update-activation-environment", "DISPLAY=" + ecran], check=True)
         demarres = [xvfb]
+        parole = None
         try:
+            parole, adresse = serveur_parole(dossier, env)
+            # Orca talks to that server only: it may not start one of the machine's instead.
+            env.update(SPEECHD_ADDRESS=adresse, SPEECHD_CMD="/bin/false")
             demarres.append(subprocess.Popen(["openbox", "--sm-disable"], env=env, stderr=subprocess.DEVNULL))
             orca = Orca(dossier, env)
             demarres.append(orca.processus)
@@ -180,6 +241,8 @@ def main():
                 except subprocess.TimeoutExpired:
                     processus.kill()
                     processus.wait()
+            if parole:
+                arreter_groupe(parole)
     print("Orca : tout est passé")
 
 

@@ -3,9 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as a distribution makes it and a user gets it: built by dpkg-buildpackage
 # from a copy of this tree, checked by lintian, installed with apt-get, the installed program
-# started under an X server of its own until its window shows, its manual page read, then the
-# package removed. Every package that came in with it goes too, so the machine is left as it
-# was. Needs root, and the package's Build-Depends and lintian installed.
+# started under an X server of its own until its window shows, its manual page read, Debian's
+# own tests of it (debian/tests) run by autopkgtest, then the package removed. Every package
+# that came in with it goes too, so the machine is left as it was. Needs root, and the package's
+# Build-Depends, lintian and autopkgtest installed.
 set -euo pipefail
 construction=$(cd "$1" && pwd)
 sources=$(cd "$(dirname "$0")/.." && pwd)
@@ -18,7 +19,8 @@ if dpkg-query -W -f='${Status}' koralume 2>/dev/null | grep -q 'install ok insta
 fi
 
 # The tree as a clone of it would be, with the changes not yet committed: dpkg-buildpackage
-# writes into the tree and puts the packages beside it.
+# writes into the tree and puts the packages beside it, the source package (which lintian
+# checks too, debian/tests included) and the binary one.
 atelier="$construction/paquet"
 rm -rf "$atelier"
 mkdir -p "$atelier/koralume"
@@ -26,7 +28,7 @@ git -C "$sources" ls-files -z --cached --others --exclude-standard |
     tar -C "$sources" --null --ignore-failed-read -T - -cf - 2>/dev/null | tar -C "$atelier/koralume" -xf -
 # The suite has run on this very tree already; the package build's own run of it is left out here.
 if ! (cd "$atelier/koralume" &&
-      DEB_BUILD_OPTIONS="nocheck parallel=2" DEB_BUILD_PROFILES=nocheck dpkg-buildpackage -us -uc -b) \
+      DEB_BUILD_OPTIONS="nocheck parallel=2" DEB_BUILD_PROFILES=nocheck dpkg-buildpackage -us -uc) \
         >"$atelier/construction.log" 2>&1; then
     tail -n 40 "$atelier/construction.log" >&2
     echo "dpkg-buildpackage failed; all of it in $atelier/construction.log" >&2
@@ -87,3 +89,14 @@ fenetre=$(timeout "$attente" xdotool search --sync --onlyvisible --name '^KORALU
 [ -n "$fenetre" ] || { echo "no KORALUME window" >&2; exit 1; }
 kill -0 "$programme"
 echo "built and installed $(basename "$deb"), lintian clean, manual page read, window $fenetre: $(xdotool getwindowgeometry "$fenetre" | tail -n 1 | xargs)"
+kill "$programme"
+programme=
+
+# debian/tests, as Debian's CI runs them, here on this very machine (the null runner).
+if ! autopkgtest "$deb" "$atelier/koralume" -- null >"$atelier/autopkgtest.log" 2>&1; then
+    tail -n 40 "$atelier/autopkgtest.log" >&2
+    echo "autopkgtest failed; all of it in $atelier/autopkgtest.log" >&2
+    exit 1
+fi
+awk '/@@@@@@@@@@@@@@@@@@@@ summary$/ { print "autopkgtest:"; on = 1; next } /^autopkgtest \[/ { on = 0 } on' \
+    "$atelier/autopkgtest.log"
