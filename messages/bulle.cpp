@@ -3,8 +3,6 @@
 
 #include "messages/bulle.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 QString nombre(quint32 n) { return QString::number(n); }
@@ -31,17 +29,19 @@ QString Bulle::consigne(Message code, quint32 partiel, quint32 diviseur)
     const quint32 chiffre = diviseur == 0 ? 0 : partiel / diviseur;
     switch (code) {
     case Message::assezGrand:
-        return P + u" est-il assez grand pour contenir le diviseur ? (clique sur oui ou non)"_s;
+        return tr("%1 est-il assez grand pour contenir le diviseur ? (clique sur oui ou non)").arg(P);
     case Message::combienDeFois:
-        return u"Dans "_s + P + u", combien de fois peut-on mettre "_s + D + u" ?"_s;
+        return tr("Dans %1, combien de fois peut-on mettre %2 ?").arg(P, D);
     case Message::combienFont:
-        return u"Combien font "_s + nombre(chiffre) + u" fois "_s + D + u" ?"_s;
+        return tr("Combien font %1 fois %2 ?").arg(nombre(chiffre), D);
     case Message::queResteTIl:
-        return u"Que reste-t-il si l'on enlève "_s + nombre(chiffre * diviseur) + u" à "_s + P + u" ?"_s;
+        //: %1 is the product taken away, %2 the partial dividend it is taken from.
+        return tr("Que reste-t-il si l'on enlève %1 à %2 ?").arg(nombre(chiffre * diviseur), P);
     case Message::abaisser:
-        return u"Clique sur le chiffre à abaisser."_s;
+        return tr("Clique sur le chiffre à abaisser.");
     case Message::egalite:
-        return u"Complète l'égalité avec le dividende, le diviseur, le quotient et le reste, puis complète l'inégalité."_s;
+        return tr("Complète l'égalité avec le dividende, le diviseur, le quotient et le reste, puis complète "
+                  "l'inégalité.");
     default:
         break;
     }
@@ -63,27 +63,31 @@ QString Bulle::texte(Message code, quint32 partiel, quint32 diviseur)
     case Message::nonProduit:
     case Message::nonReste:
     case Message::nonAbaisser:
-        return u"Non, essaye à nouveau. "_s + consigne(repetee(code), partiel, diviseur);
+        //: %1 is the question asked again, a whole sentence of its own.
+        return tr("Non, essaye à nouveau. %1").arg(consigne(repetee(code), partiel, diviseur));
     case Message::bravo:
-        return u"Bravo. tu peux essayer une nouvelle division."_s;
+        return tr("Bravo. tu peux essayer une nouvelle division.");
     case Message::plusPetit:
-        return u"Erreur ! "_s + P + u" est plus petit que "_s + D + u". Clique sur \"non\"."_s;
+        //: "non" is the word the child clicks for no, beside the bubble.
+        return tr("Erreur ! %1 est plus petit que %2. Clique sur \"non\".").arg(P, D);
     case Message::plusGrand:
         // "plus grand que" would be false when both numbers are the same.
-        return u"Erreur ! "_s + P + (partiel == diviseur ? u" est égal à "_s : u" est plus grand que "_s) + D
-             + u". Clique sur \"oui\"."_s;
+        //: "oui" is the word the child clicks for yes, beside the bubble.
+        return (partiel == diviseur ? tr("Erreur ! %1 est égal à %2. Clique sur \"oui\".")
+                                    : tr("Erreur ! %1 est plus grand que %2. Clique sur \"oui\"."))
+            .arg(P, D);
     case Message::inegaliteFausse:
-        return u"L'inégalité n'est pas correcte"_s;
+        return tr("L'inégalité n'est pas correcte");
     case Message::resteFaux:
-        return u"Le reste n'est pas correct. Recommence."_s;
+        return tr("Le reste n'est pas correct. Recommence.");
     case Message::produitFaux:
-        return u"Le produit n'est pas correct. Recommence."_s;
+        return tr("Le produit n'est pas correct. Recommence.");
     case Message::dividendeFaux:
-        return u"Le dividende n'est pas correct. Recommence."_s;
+        return tr("Le dividende n'est pas correct. Recommence.");
     case Message::bienAvecAide:
-        return u"C'est bien. Essaye une nouvelle division sans utiliser la touche d'aide."_s;
+        return tr("C'est bien. Essaye une nouvelle division sans utiliser la touche d'aide.");
     case Message::voiciLaReponse:
-        return u"Voici la réponse. Tu peux essayer une nouvelle division sans utiliser la touche d'aide."_s;
+        return tr("Voici la réponse. Tu peux essayer une nouvelle division sans utiliser la touche d'aide.");
     }
     return QString();
 }
@@ -128,8 +132,9 @@ bool Bulle::question(Message code)
     return false;
 }
 
-QString Bulle::invitation() { return u"Clique sur Nouvelle division pour lancer un nouvel exercice."_s; }
+//: "Nouvelle division" is the button's caption, which must read the same.
+QString Bulle::invitation() { return tr("Clique sur Nouvelle division pour lancer un nouvel exercice."); }
 
-QString Bulle::scoreErreurs(quint32 erreurs) { return u"Tu t'es trompé "_s + nombre(erreurs) + u" fois"_s; }
+QString Bulle::scoreErreurs(quint32 erreurs) { return tr("Tu t'es trompé %n fois", nullptr, int(erreurs)); }
 
-QString Bulle::scoreAides(quint32 aides) { return u"Tu as demandé de l'aide "_s + nombre(aides) + u" fois"_s; }
+QString Bulle::scoreAides(quint32 aides) { return tr("Tu as demandé de l'aide %n fois", nullptr, int(aides)); }

@@ -5,12 +5,15 @@
 
 #include "messages/message.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 // The owl's speech bubble: the words of each message, from the numbers of the
 // step under way. Saying it, and what goes with saying it, is the tutor's.
 class Bulle
 {
+    Q_DECLARE_TR_FUNCTIONS(Bulle)
+
 public:
     // The text of `code` for the partial dividend `partiel` and the divisor `diviseur`.
     static QString texte(Message code, quint32 partiel, quint32 diviseur);

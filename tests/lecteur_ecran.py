@@ -138,7 +138,8 @@ def main():
     xvfb, ecran = serveur_x()
     # Reaching the registry starts the accessibility bus that the program's bridge waits for.
     pyatspi.Registry.getDesktop(0)
-    env = dict(os.environ, DISPLAY=ecran, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    # The words looked for are the French ones, whatever the machine's language.
+    env = dict(os.environ, DISPLAY=ecran, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANGUAGE="fr")
     koralume = subprocess.Popen([programme], env=env)
     try:
         scenario()

@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QScreen>
 
+#include <memory>
+
 namespace {
 
 // Every control of the board, by name, with where it stands.
@@ -70,13 +72,14 @@ private slots:
     void lecteurEcran();
 
 private:
-    QPointingDevice *ecran = nullptr;
+    // Qt Test registers the device and leaves it to the caller.
+    std::unique_ptr<QPointingDevice> ecran;
 };
 
 void TestZoom::initTestCase()
 {
     QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1920, 1080));
-    ecran = QTest::createTouchDevice();
+    ecran.reset(QTest::createTouchDevice());
 }
 
 void TestZoom::disposition_data()
@@ -187,22 +190,22 @@ void TestZoom::toucher()
 {
     Banc b;
     b.hasard.imposer(3, 12345, 99);
-    taper(ecran, b.w(u"niv3"_s));
+    taper(ecran.get(), b.w(u"niv3"_s));
     QVERIFY(b.w<QRadioButton>(u"niv3"_s)->isChecked());
-    taper(ecran, b.w(u"demarrer"_s));
+    taper(ecran.get(), b.w(u"demarrer"_s));
     QCOMPARE(b.etat().dividende, 12345u);
     QVERIFY(b.montre(u"arc1"_s));
     // 1, then 12, are less than 99: two taps on "non" widen the arc twice.
-    taper(ecran, b.w(u"non"_s));
-    taper(ecran, b.w(u"non"_s));
+    taper(ecran.get(), b.w(u"non"_s));
+    taper(ecran.get(), b.w(u"non"_s));
     QVERIFY(b.montre(u"arc3"_s));
-    taper(ecran, b.w(u"oui"_s));
+    taper(ecran.get(), b.w(u"oui"_s));
     QVERIFY(b.w(u"reponse"_s)->isVisible());
     // 123 = 1 x 99 + 24, then the 4 is brought down with a tap on it.
     b.repondre(u"1"_s);
     b.repondre(u"99"_s);
     b.repondre(u"24"_s);
-    taper(ecran, b.w(nomDividende(4)));
+    taper(ecran.get(), b.w(nomDividende(4)));
     QCOMPARE(b.texte(nomReste(1, 4)), u"4"_s);
     QCOMPARE(b.etat().erreurs, 0);
 }
@@ -213,10 +216,10 @@ void TestZoom::pincer()
     Banc b;
     QWindow *fenetre = b.fm.windowHandle();
     const QPoint centre = b.fm.viewport()->mapTo(&b.fm, QPoint(300, 450));
-    QTest::touchEvent(fenetre, ecran).press(0, centre - QPoint(50, 0)).press(1, centre + QPoint(50, 0));
+    QTest::touchEvent(fenetre, ecran.get()).press(0, centre - QPoint(50, 0)).press(1, centre + QPoint(50, 0));
     for (int ecart = 60; ecart <= 100; ecart += 10)
-        QTest::touchEvent(fenetre, ecran).move(0, centre - QPoint(ecart, 0)).move(1, centre + QPoint(ecart, 0));
-    QTest::touchEvent(fenetre, ecran).release(0, centre - QPoint(100, 0)).release(1, centre + QPoint(100, 0));
+        QTest::touchEvent(fenetre, ecran.get()).move(0, centre - QPoint(ecart, 0)).move(1, centre + QPoint(ecart, 0));
+    QTest::touchEvent(fenetre, ecran.get()).release(0, centre - QPoint(100, 0)).release(1, centre + QPoint(100, 0));
     // Qt counts the spread from the first move, 120 pixels, not from the press.
     QVERIFY2(b.fm.zoom() > 1.6 && b.fm.zoom() < 2.05, qPrintable(QString::number(b.fm.zoom())));
     QVERIFY(b.montre(u"Button1"_s));

@@ -6,6 +6,8 @@
 // in full screen in the middle of a level 3 division, as on a classroom's board.
 #include "banc.h"
 
+#include "window/langue.h"
+
 #include <QTimer>
 
 #include <cstdio>
@@ -14,6 +16,8 @@ int main(int argc, char *argv[])
 {
     QApplication::setAttribute(Qt::AA_Use96Dpi);
     QApplication app(argc, argv);
+    // In the system's language, as the program speaks.
+    Langue::installerDuSysteme();
     Banc b;
     const bool tableau = app.arguments().contains(u"tableau"_s);
     // 4063 divided by 10, up to the third remainder, the product given by the help in red;

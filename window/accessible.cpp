@@ -73,7 +73,8 @@ QString Accessible::placeEtChiffre(const QString &ou) const
     if (t.isEmpty() && qobject_cast<const QLabel *>(widget()))
         return {};
     const bool chiffres = !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
-    return chiffres ? ou + u" : "_s + t : ou;
+    //: %1 is where a cell of the board stands, %2 the digit written in it.
+    return chiffres ? tr("%1 : %2").arg(ou, t) : ou;
 }
 
 QString Accessible::text(QAccessible::Text quoi) const

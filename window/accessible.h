@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 // What a screen reader gets from the few controls Qt's own interfaces serve short:
 // the control's text as text, so that each change reaches assistive technology
@@ -11,6 +12,8 @@
 // action that clicks it. No key is bound to the action.
 class Accessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
+    Q_DECLARE_TR_FUNCTIONS(Accessible)
+
 public:
     // Puts this interface in place of the one Qt made for `controle` (a QLabel or a QLineEdit).
     static void doter(QWidget *controle, bool cliquable);

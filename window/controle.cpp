@@ -23,7 +23,8 @@ constexpr char annonce[] = "annonce";
 // The help's red, said in words after where the control stands.
 void direLeRouge(QWidget *c, bool rouge)
 {
-    const QString mentionRouge = u"écrit en rouge par l'aide"_s, separateur = u", "_s;
+    const QString mentionRouge = QCoreApplication::translate("controle", "écrit en rouge par l'aide");
+    const QString separateur = u", "_s;
     // Clearing a board asks this of every cell, most of which never were red.
     if (c->accessibleDescription().contains(mentionRouge) == rouge)
         return;

@@ -32,6 +32,8 @@
 #include <QShortcut>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -159,12 +161,15 @@ QRect placeChiffre(int colonne, int haut, int hauteur)
 // Where a board cell stands, as a screen reader says it: "reste, ligne 1, colonne 5".
 QString place(const QString &quoi, int ligne, int colonne)
 {
-    QString p = quoi;
+    const QString L = QString::number(ligne), C = QString::number(colonne);
+    //: %1 names a cell of the board (the remainder, a product), %2 is its row and %3 its column.
+    if (ligne > 0 && colonne > 0)
+        return Tfm::tr("%1, ligne %2, colonne %3").arg(quoi, L, C);
     if (ligne > 0)
-        p += u", ligne "_s + QString::number(ligne);
+        return Tfm::tr("%1, ligne %2").arg(quoi, L);
     if (colonne > 0)
-        p += u", colonne "_s + QString::number(colonne);
-    return p;
+        return Tfm::tr("%1, colonne %2").arg(quoi, C);
+    return quoi;
 }
 
 } // namespace
@@ -249,10 +254,10 @@ void Tfm::creerBulle(QWidget *client)
     Image1 = new Image(u":/image1.png"_s, QRect(24, 32, 457, 281), client);
     Image1->setObjectName(u"Image1"_s);
     Label1 = etiquette(client, u"Label1"_s, QRect(56, 64, 329, 113),
-                       u"Bonjour ! Pour t'entraîner à faire des divisions euclidiennes, choisis un niveau de difficulté."_s,
+                       tr("Bonjour ! Pour t'entraîner à faire des divisions euclidiennes, choisis un niveau de difficulté."),
                        police(texteFenetre));
     Label1->setWordWrap(true);
-    Label1->setAccessibleDescription(u"bulle de la chouette"_s);
+    Label1->setAccessibleDescription(tr("bulle de la chouette"));
     // Every message is read out as it comes, wherever the keyboard focus is.
     Label1->setProperty("annonce", true);
     Accessible::doterAnnonce(Label1);
@@ -272,8 +277,10 @@ void Tfm::creerProduits(QWidget *client, int premiereLigne, int derniereLigne)
             QPalette p = l->palette();
             p.setColor(QPalette::WindowText, Qt::black);
             l->setPalette(p);
-            l->setAccessibleDescription(place(u"produit"_s, ligne, colonne));
-            Accessible::doterCase(l, place(u"produit"_s, ligne, colonne));
+            //: A row of the division where the product of the divisor and a quotient digit is written.
+            const QString produit = place(tr("produit"), ligne, colonne);
+            l->setAccessibleDescription(produit);
+            Accessible::doterCase(l, produit);
             board.placer(c, l);
         }
     }
@@ -300,14 +307,14 @@ void Tfm::creerSignes(QWidget *client)
     fois = etiquette(client, u"fois"_s, QRect(200, 144, 10, 24), u"x"_s, signe);
     plus = etiquette(client, u"plus"_s, QRect(280, 144, 11, 24), u"+"_s, signe);
     for (QLabel *l : {egal, fois, plus})
-        l->setAccessibleDescription(u"égalité"_s);
+        l->setAccessibleDescription(tr("égalité"));
 
     for (int ligne = 1; ligne <= Case::nbLignes; ++ligne) {
         const Signe &s = signes[ligne - 1];
         QLabel *moins = placer(new Moins(u"-"_s, s.hautMoins - hautsProduits[ligne - 1], client), Case::moins(ligne).nom(),
                                QRect(s.gaucheMoins, s.hautMoins, largeurMoins, hauteurSigne), police(texteChiffre));
-        moins->setAccessibleDescription(place(u"signe moins"_s, ligne, 0));
-        Accessible::doterCase(moins, u"moins"_s);
+        moins->setAccessibleDescription(place(tr("signe moins"), ligne, 0));
+        Accessible::doterCase(moins, tr("moins"));
         moins->hide();
         board.placer(Case::moins(ligne), moins);
     }
@@ -317,8 +324,9 @@ void Tfm::creerSignes(QWidget *client)
                                QRect(s.gaucheMoins + decalageBarre, s.hautMoins + descenteBarre, s.largeurBarre,
                                      hauteurSigne),
                                police(texteChiffre));
-        barre->setAccessibleDescription(place(u"trait"_s, ligne, 0));
-        Accessible::doterCase(barre, u"trait"_s);
+        //: The line drawn under a product, before its remainder is written.
+        barre->setAccessibleDescription(place(tr("trait"), ligne, 0));
+        Accessible::doterCase(barre, tr("trait"));
         // The bars are see-through so the digits of their row show under them.
         barre->setAutoFillBackground(false);
         barre->hide();
@@ -329,18 +337,21 @@ void Tfm::creerSignes(QWidget *client)
     QFont inferieur = police(texteInferieur);
     inferieur.setStretch(QFont::Condensed);
     inf = etiquette(client, u"inf"_s, QRect(157, 181, 8, 29), u"<"_s, inferieur);
-    inf->setAccessibleDescription(u"inégalité"_s);
+    inf->setAccessibleDescription(tr("inégalité"));
 }
 
 void Tfm::creerOuiNon(QWidget *client)
 {
-    oui = etiquette(client, u"oui"_s, QRect(152, 112, 18, 18), u"oui"_s, police(texteFenetre));
-    non = etiquette(client, u"non"_s, QRect(232, 112, 21, 18), u"non"_s, police(texteFenetre));
+    oui = etiquette(client, u"oui"_s, QRect(152, 112, 18, 18), tr("oui"), police(texteFenetre));
+    non = etiquette(client, u"non"_s, QRect(232, 112, 21, 18), tr("non"), police(texteFenetre));
     for (QLabel *l : {egal, fois, plus, inf, oui, non})
         l->hide();
     for (QLabel *l : {oui, non}) {
+        // The layout's boxes hold the French words; a longer word gets room for all its ink.
+        if (l->fontMetrics().horizontalAdvance(l->text()) > l->width())
+            l->resize(std::max(l->width(), l->fontMetrics().boundingRect(l->text()).width()), l->height());
         l->setCursor(Qt::PointingHandCursor);
-        l->setAccessibleDescription(u"réponse à la question de la bulle"_s);
+        l->setAccessibleDescription(tr("réponse à la question de la bulle"));
     }
 }
 
@@ -359,9 +370,9 @@ void Tfm::creerScore(QWidget *client)
 void Tfm::creerReponse(QWidget *client)
 {
     reponse = boite(client, u"reponse"_s, QRect(288, 184, 57, 26), police(texteFenetre));
-    reponse->setAccessibleName(u"réponse"_s);
-    valid = bouton(client, u"valid"_s, QRect(136, 264, 65, 25), u"valider"_s);
-    valid->setToolTip(u"Clique ici pour valider tes réponses"_s);
+    reponse->setAccessibleName(tr("réponse"));
+    valid = bouton(client, u"valid"_s, QRect(136, 264, 65, 25), tr("valider"));
+    valid->setToolTip(tr("Clique ici pour valider tes réponses"));
     valid->setToolTipDuration(Style::dureeBulleAide);
     valid->hide();
 }
@@ -372,7 +383,7 @@ void Tfm::creerBoites(QWidget *client)
     for (int colonne = 1; colonne <= Case::nbColonnes; ++colonne) {
         QLineEdit *e = boiteChiffre(client, Case::dividende(colonne),
                                     placeChiffre(colonne, hautsBoites[0], hauteurBoite),
-                                    place(u"dividende"_s, 0, colonne));
+                                    place(tr("dividende"), 0, colonne));
         e->setCursor(Qt::PointingHandCursor);
         board.placer(Case::dividende(colonne), e);
     }
@@ -380,7 +391,7 @@ void Tfm::creerBoites(QWidget *client)
         for (int colonne = Case::premiereColonneReste(ligne); colonne <= Case::nbColonnes; ++colonne) {
             const Case c = Case::reste(ligne, colonne);
             board.placer(c, boiteChiffre(client, c, placeChiffre(colonne, hautsBoites[ligne], hauteurBoite),
-                                         place(u"reste"_s, ligne, colonne)));
+                                         place(tr("reste"), ligne, colonne)));
         }
     }
 }
@@ -392,39 +403,39 @@ void Tfm::creerDiviseurEtQuotient(QWidget *client)
         return QRect(gaucheDiviseur + PlateauFenetre::pasColonne * (rang - 1), haut, largeurChiffre, hauteurBoite);
     };
     board.placer(Case::diviseurDizaines(), boiteChiffre(client, Case::diviseurDizaines(), placeADroite(1, hautDiviseur),
-                                                        u"diviseur, dizaines"_s));
+                                                        tr("diviseur, dizaines")));
     board.placer(Case::diviseurUnites(), boiteChiffre(client, Case::diviseurUnites(), placeADroite(2, hautDiviseur),
-                                                      u"diviseur, unités"_s));
+                                                      tr("diviseur, unités")));
     for (int rang = 1; rang <= Case::nbQuotient; ++rang)
         board.placer(Case::quotient(rang), boiteChiffre(client, Case::quotient(rang), placeADroite(rang, hautQuotient),
-                                                        u"quotient, chiffre "_s + QString::number(rang)));
+                                                        tr("quotient, chiffre %1").arg(rang)));
 }
 
 void Tfm::creerNiveaux(QWidget *client)
 {
-    demarrer = bouton(client, u"demarrer"_s, QRect(272, 376, 121, 33), u"Nouvelle division"_s);
+    demarrer = bouton(client, u"demarrer"_s, QRect(272, 376, 121, 33), tr("Nouvelle division"));
     QPalette p = demarrer->palette();
     p.setColor(QPalette::ButtonText, Qt::black);
     demarrer->setPalette(p);
     demarrer->hide();
 
-    RadioGroup1 = new QGroupBox(u"Choisis le niveau de difficulté..."_s, client);
+    RadioGroup1 = new QGroupBox(tr("Choisis le niveau de difficulté..."), client);
     RadioGroup1->setObjectName(u"RadioGroup1"_s);
     RadioGroup1->setGeometry(32, 336, 177, 101);
     RadioGroup1->setFont(police(texteNiveau));
-    niv1 = niveau(client, u"niv1"_s, QRect(80, 356, 65, 25), u"niveau 1"_s,
-                  u"dividende de 21 à 999 et diviseur de 2 à 9"_s);
-    niv2 = niveau(client, u"niv2"_s, QRect(80, 380, 73, 25), u"niveau 2"_s,
-                  u"dividende de 100 à 9999 et diviseur de 10 à 15"_s);
-    niv3 = niveau(client, u"niv3"_s, QRect(80, 404, 65, 25), u"niveau 3"_s,
-                  u"dividende de 1000 à 99999 et diviseur de 17 à 99"_s);
+    niv1 = niveau(client, u"niv1"_s, QRect(80, 356, 65, 25), tr("niveau 1"),
+                  tr("dividende de 21 à 999 et diviseur de 2 à 9"));
+    niv2 = niveau(client, u"niv2"_s, QRect(80, 380, 73, 25), tr("niveau 2"),
+                  tr("dividende de 100 à 9999 et diviseur de 10 à 15"));
+    niv3 = niveau(client, u"niv3"_s, QRect(80, 404, 65, 25), tr("niveau 3"),
+                  tr("dividende de 1000 à 99999 et diviseur de 17 à 99"));
 }
 
 void Tfm::creerBoutons(QWidget *client)
 {
-    Button1 = bouton(client, u"Button1"_s, QRect(56, 576, 129, 33), u"Quitter"_s);
-    hilfe = bouton(client, u"hilfe"_s, QRect(272, 436, 121, 33), u"A l'aide !"_s);
-    hilfe->setToolTip(u"Clique sur ce bouton si tu es bloqué"_s);
+    Button1 = bouton(client, u"Button1"_s, QRect(56, 576, 129, 33), tr("Quitter"));
+    hilfe = bouton(client, u"hilfe"_s, QRect(272, 436, 121, 33), tr("A l'aide !"));
+    hilfe->setToolTip(tr("Clique sur ce bouton si tu es bloqué"));
     hilfe->setToolTipDuration(Style::dureeBulleAide);
     hilfe->hide();
 }
@@ -438,8 +449,8 @@ void Tfm::creerEgalite(QWidget *client)
     rs2 = boite(client, u"rs2"_s, QRect(96, 184, 57, 26), police(texteFenetre));
     dv2 = boite(client, u"dv2"_s, QRect(168, 184, 57, 26), police(texteFenetre));
     const std::pair<QLineEdit *, QString> nomsEgalite[] = {
-        {dd, u"égalité, dividende"_s}, {dv, u"égalité, diviseur"_s},   {qt, u"égalité, quotient"_s},
-        {rs, u"égalité, reste"_s},     {rs2, u"inégalité, reste"_s}, {dv2, u"inégalité, diviseur"_s}};
+        {dd, tr("égalité, dividende")}, {dv, tr("égalité, diviseur")},   {qt, tr("égalité, quotient")},
+        {rs, tr("égalité, reste")},     {rs2, tr("inégalité, reste")}, {dv2, tr("inégalité, diviseur")}};
     for (const auto &[boiteEgalite, nom] : nomsEgalite)
         boiteEgalite->setAccessibleName(nom);
 }

@@ -59,7 +59,8 @@ bool LigneDeCommande::lire(const QStringList &arguments)
     for (const QString &valeur : analyseur.values(division)) {
         const LecteurEnonce::Resultat r = LecteurEnonce::lire(valeur);
         if (!r.valide())
-            return refuser(u"--division %1 : %2"_s.arg(valeur, r.message));
+            //: %1 is the division given on the command line, %2 what is wrong with it.
+            return refuser(tr("--division %1 : %2").arg(valeur, r.message));
         divisions.push_back(r.enonce);
     }
     poser = analyseur.isSet(dialogue);

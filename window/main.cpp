@@ -4,6 +4,7 @@
 #include "window/dialogueposer.h"
 #include "window/icone.h"
 #include "window/jouer.h"
+#include "window/langue.h"
 #include "window/lignedecommande.h"
 
 #include <QApplication>
@@ -21,6 +22,8 @@ int main(int argc, char *argv[])
     // Lets a Wayland desktop match the window with the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(KORALUME_ID));
     QApplication::setWindowIcon(Icone::charger(u"icone6"_s));
+    // Before anything is said or shown: the options' messages and the windows are written in it.
+    Langue::installerDuSysteme();
 
     LigneDeCommande options;
     if (!options.lire(QApplication::arguments())) {

@@ -1,0 +1,433 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="fr">
+<context>
+    <name>Accessible</name>
+    <message>
+        <source>%1 : %2</source>
+        <extracomment>%1 is where a cell of the board stands, %2 the digit written in it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Bulle</name>
+    <message>
+        <source>%1 est-il assez grand pour contenir le diviseur ? (clique sur oui ou non)</source>
+        <translation>¿Es %1 lo bastante grande para que quepa el divisor? (haz clic en sí o en no)</translation>
+    </message>
+    <message>
+        <source>Dans %1, combien de fois peut-on mettre %2 ?</source>
+        <translation>¿Cuántas veces cabe %2 en %1?</translation>
+    </message>
+    <message>
+        <source>Combien font %1 fois %2 ?</source>
+        <translation>¿Cuánto es %1 por %2?</translation>
+    </message>
+    <message>
+        <source>Que reste-t-il si l&apos;on enlève %1 à %2 ?</source>
+        <extracomment>%1 is the product taken away, %2 the partial dividend it is taken from.</extracomment>
+        <translation>¿Cuánto queda si a %2 le quitas %1?</translation>
+    </message>
+    <message>
+        <source>Clique sur le chiffre à abaisser.</source>
+        <translation>Haz clic en la cifra que hay que bajar.</translation>
+    </message>
+    <message>
+        <source>Complète l&apos;égalité avec le dividende, le diviseur, le quotient et le reste, puis complète l&apos;inégalité.</source>
+        <translation>Completa la igualdad con el dividendo, el divisor, el cociente y el resto, y después completa la desigualdad.</translation>
+    </message>
+    <message>
+        <source>Non, essaye à nouveau. %1</source>
+        <extracomment>%1 is the question asked again, a whole sentence of its own.</extracomment>
+        <translation>No, inténtalo otra vez. %1</translation>
+    </message>
+    <message>
+        <source>Bravo. tu peux essayer une nouvelle division.</source>
+        <translation>¡Bravo! Puedes probar con una nueva división.</translation>
+    </message>
+    <message>
+        <source>Erreur ! %1 est plus petit que %2. Clique sur &quot;non&quot;.</source>
+        <extracomment>&quot;non&quot; is the word the child clicks for no, beside the bubble.</extracomment>
+        <translation>¡Error! %1 es menor que %2. Haz clic en «no».</translation>
+    </message>
+    <message>
+        <source>Erreur ! %1 est égal à %2. Clique sur &quot;oui&quot;.</source>
+        <extracomment>&quot;oui&quot; is the word the child clicks for yes, beside the bubble.</extracomment>
+        <translation>¡Error! %1 es igual a %2. Haz clic en «sí».</translation>
+    </message>
+    <message>
+        <source>Erreur ! %1 est plus grand que %2. Clique sur &quot;oui&quot;.</source>
+        <translation>¡Error! %1 es mayor que %2. Haz clic en «sí».</translation>
+    </message>
+    <message>
+        <source>L&apos;inégalité n&apos;est pas correcte</source>
+        <translation>La desigualdad no es correcta</translation>
+    </message>
+    <message>
+        <source>Le reste n&apos;est pas correct. Recommence.</source>
+        <translation>El resto no es correcto. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Le produit n&apos;est pas correct. Recommence.</source>
+        <translation>El producto no es correcto. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Le dividende n&apos;est pas correct. Recommence.</source>
+        <translation>El dividendo no es correcto. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>C&apos;est bien. Essaye une nouvelle division sans utiliser la touche d&apos;aide.</source>
+        <translation>Está bien. Prueba con una nueva división sin usar el botón de ayuda.</translation>
+    </message>
+    <message>
+        <source>Voici la réponse. Tu peux essayer une nouvelle division sans utiliser la touche d&apos;aide.</source>
+        <translation>Aquí tienes la respuesta. Puedes probar con una nueva división sin usar el botón de ayuda.</translation>
+    </message>
+    <message>
+        <source>Clique sur Nouvelle division pour lancer un nouvel exercice.</source>
+        <extracomment>&quot;Nouvelle division&quot; is the button&apos;s caption, which must read the same.</extracomment>
+        <translation>Haz clic en Nueva división para empezar un ejercicio nuevo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tu t&apos;es trompé %n fois</source>
+        <translation>
+            <numerusform>Te has equivocado %n vez</numerusform>
+            <numerusform>Te has equivocado %n veces</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tu as demandé de l&apos;aide %n fois</source>
+        <translation>
+            <numerusform>Has pedido ayuda %n vez</numerusform>
+            <numerusform>Has pedido ayuda %n veces</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DialoguePoser</name>
+    <message>
+        <source>KORALUME : poser une division</source>
+        <translation>KORALUME: poner una división</translation>
+    </message>
+    <message>
+        <source>dividende</source>
+        <translation>dividendo</translation>
+    </message>
+    <message>
+        <source>diviseur</source>
+        <translation>divisor</translation>
+    </message>
+    <message>
+        <source>&amp;Dividende :</source>
+        <translation>&amp;Dividendo:</translation>
+    </message>
+    <message>
+        <source>D&amp;iviseur :</source>
+        <translation>D&amp;ivisor:</translation>
+    </message>
+    <message>
+        <source>Commencer</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Écris la division que l&apos;enfant va poser.</source>
+        <translation>Escribe la división que va a hacer el niño.</translation>
+    </message>
+</context>
+<context>
+    <name>LecteurEnonce</name>
+    <message>
+        <source>Il manque le dividende.</source>
+        <translation>Falta el dividendo.</translation>
+    </message>
+    <message>
+        <source>Il manque le diviseur.</source>
+        <translation>Falta el divisor.</translation>
+    </message>
+    <message>
+        <source>« %1 » est négatif : le dividende est un nombre entier positif.</source>
+        <translation>«%1» es negativo: el dividendo es un número entero positivo.</translation>
+    </message>
+    <message>
+        <source>« %1 » est négatif : le diviseur est un nombre entier positif.</source>
+        <translation>«%1» es negativo: el divisor es un número entero positivo.</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un nombre entier : écris le dividende avec des chiffres seulement.</source>
+        <translation>«%1» no es un número entero: escribe el dividendo solo con cifras.</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un nombre entier : écris le diviseur avec des chiffres seulement.</source>
+        <translation>«%1» no es un número entero: escribe el divisor solo con cifras.</translation>
+    </message>
+    <message>
+        <source>Le dividende %1 a %2 chiffres, et le tableau n&apos;a que %3 colonnes : il va jusqu&apos;à %4.</source>
+        <translation>El dividendo %1 tiene %2 cifras, y el tablero solo tiene %3 columnas: llega hasta %4.</translation>
+    </message>
+    <message>
+        <source>Le diviseur %1 ne convient pas : il va de %2 à %3.</source>
+        <translation>El divisor %1 no sirve: va de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>Le dividende ne peut pas être 0 : il va de %1 à %2.</source>
+        <translation>El dividendo no puede ser 0: va de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Le dividende %1 n&apos;a qu&apos;un chiffre : il en faut au moins 2, de %2 à %3.</source>
+        <translation>El dividendo %1 solo tiene una cifra: necesita al menos 2, de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>On ne peut pas diviser par 0 : le diviseur va de %1 à %2.</source>
+        <translation>No se puede dividir entre 0: el divisor va de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Le dividende %1 est plus petit que le diviseur %2 : il doit être au moins égal au diviseur.</source>
+        <translation>El dividendo %1 es menor que el divisor %2: tiene que ser al menos igual al divisor.</translation>
+    </message>
+    <message>
+        <source>Le quotient de %1 par %2 aurait %3 chiffres, et le tableau n&apos;a de place que pour %4 : avec le diviseur %2, le dividende va jusqu&apos;à %5.</source>
+        <translation>El cociente de %1 entre %2 tendría %3 cifras, y en el tablero solo caben %4: con el divisor %2, el dividendo llega hasta %5.</translation>
+    </message>
+    <message>
+        <source>Il manque le diviseur : écris la division sous la forme dividende/diviseur, par exemple 4063/10.</source>
+        <translation>Falta el divisor: escribe la división en la forma dividendo/divisor, por ejemplo 4063/10.</translation>
+    </message>
+    <message>
+        <source>Ce n&apos;est pas une division : écris-la sous la forme dividende/diviseur, par exemple 4063/10.</source>
+        <translation>Esto no es una división: escríbela en la forma dividendo/divisor, por ejemplo 4063/10.</translation>
+    </message>
+    <message>
+        <source>Le tableau peut poser un dividende de %1 à %2 et un diviseur de %3 à %4 ; le dividende doit être au moins égal au diviseur, et le quotient avoir au plus %5 chiffres.</source>
+        <translation>El tablero admite un dividendo de %1 a %2 y un divisor de %3 a %4; el dividendo tiene que ser al menos igual al divisor, y el cociente tener como mucho %5 cifras.</translation>
+    </message>
+</context>
+<context>
+    <name>LigneDeCommande</name>
+    <message>
+        <source>Affiche cette aide.</source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
+    <message>
+        <source>Affiche la version du programme.</source>
+        <translation>Muestra la versión del programa.</translation>
+    </message>
+    <message>
+        <source>Pose cette division au lieu d&apos;en tirer une au hasard, par exemple 4063/10. Répétée, pose les divisions dans l&apos;ordre donné ; après la dernière, le tirage au hasard reprend. %1</source>
+        <translation>Pone esta división en lugar de sacar una al azar, por ejemplo 4063/10. Repetida, pone las divisiones en el orden dado; después de la última, vuelven las divisiones al azar. %1</translation>
+    </message>
+    <message>
+        <source>dividende/diviseur</source>
+        <translation>dividendo/divisor</translation>
+    </message>
+    <message>
+        <source>Demande d&apos;abord, dans une petite fenêtre, la division à poser.</source>
+        <translation>Pregunta primero, en una ventana pequeña, qué división poner.</translation>
+    </message>
+    <message>
+        <source>KORALUME : entraînement à la division euclidienne posée, pour les enfants de 8 à 11 ans.</source>
+        <translation>KORALUME: práctica de la división hecha a mano, para niños de 8 a 11 años.</translation>
+    </message>
+    <message>
+        <source>%1 : %2
+Essaie « %1 --help » pour voir les options.
+</source>
+        <translation>%1: %2
+Prueba «%1 --help» para ver las opciones.
+</translation>
+    </message>
+    <message>
+        <source>option inconnue « %1 ».</source>
+        <translation>opción desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>il manque la division après --division, par exemple --division 4063/10.</source>
+        <translation>falta la división después de --division, por ejemplo --division 4063/10.</translation>
+    </message>
+    <message>
+        <source>argument inattendu « %1 » ; une division se donne avec --division, par exemple --division 4063/10.</source>
+        <translation>argumento inesperado «%1»; una división se da con --division, por ejemplo --division 4063/10.</translation>
+    </message>
+    <message>
+        <source>--division %1 : %2</source>
+        <extracomment>%1 is the division given on the command line, %2 what is wrong with it.</extracomment>
+        <translation>--division %1: %2</translation>
+    </message>
+    <message>
+        <source>Ouvre la fenêtre en plein écran, la division à la taille de l&apos;écran, comme F11.</source>
+        <translation>Abre la ventana a pantalla completa, con la división del tamaño de la pantalla, como F11.</translation>
+    </message>
+</context>
+<context>
+    <name>Tfm</name>
+    <message>
+        <source>%1, ligne %2, colonne %3</source>
+        <extracomment>%1 names a cell of the board (the remainder, a product), %2 is its row and %3 its column.</extracomment>
+        <translation>%1, fila %2, columna %3</translation>
+    </message>
+    <message>
+        <source>%1, ligne %2</source>
+        <translation>%1, fila %2</translation>
+    </message>
+    <message>
+        <source>%1, colonne %2</source>
+        <translation>%1, columna %2</translation>
+    </message>
+    <message>
+        <source>Bonjour ! Pour t&apos;entraîner à faire des divisions euclidiennes, choisis un niveau de difficulté.</source>
+        <translation>¡Hola! Para practicar las divisiones, elige un nivel de dificultad.</translation>
+    </message>
+    <message>
+        <source>bulle de la chouette</source>
+        <translation>bocadillo del búho</translation>
+    </message>
+    <message>
+        <source>produit</source>
+        <extracomment>A row of the division where the product of the divisor and a quotient digit is written.</extracomment>
+        <translation>producto</translation>
+    </message>
+    <message>
+        <source>égalité</source>
+        <translation>igualdad</translation>
+    </message>
+    <message>
+        <source>signe moins</source>
+        <translation>signo menos</translation>
+    </message>
+    <message>
+        <source>moins</source>
+        <translation>menos</translation>
+    </message>
+    <message>
+        <source>trait</source>
+        <extracomment>The line drawn under a product, before its remainder is written.</extracomment>
+        <translation>raya</translation>
+    </message>
+    <message>
+        <source>inégalité</source>
+        <translation>desigualdad</translation>
+    </message>
+    <message>
+        <source>oui</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>non</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>réponse à la question de la bulle</source>
+        <translation>respuesta a la pregunta del bocadillo</translation>
+    </message>
+    <message>
+        <source>réponse</source>
+        <translation>respuesta</translation>
+    </message>
+    <message>
+        <source>valider</source>
+        <translation>validar</translation>
+    </message>
+    <message>
+        <source>Clique ici pour valider tes réponses</source>
+        <translation>Haz clic aquí para comprobar tus respuestas</translation>
+    </message>
+    <message>
+        <source>dividende</source>
+        <translation>dividendo</translation>
+    </message>
+    <message>
+        <source>reste</source>
+        <translation>resto</translation>
+    </message>
+    <message>
+        <source>diviseur, dizaines</source>
+        <translation>divisor, decenas</translation>
+    </message>
+    <message>
+        <source>diviseur, unités</source>
+        <translation>divisor, unidades</translation>
+    </message>
+    <message>
+        <source>quotient, chiffre %1</source>
+        <translation>cociente, cifra %1</translation>
+    </message>
+    <message>
+        <source>Nouvelle division</source>
+        <translation>Nueva división</translation>
+    </message>
+    <message>
+        <source>Choisis le niveau de difficulté...</source>
+        <translation>Elige el nivel de dificultad...</translation>
+    </message>
+    <message>
+        <source>niveau 1</source>
+        <translation>nivel 1</translation>
+    </message>
+    <message>
+        <source>dividende de 21 à 999 et diviseur de 2 à 9</source>
+        <translation>dividendo de 21 a 999 y divisor de 2 a 9</translation>
+    </message>
+    <message>
+        <source>niveau 2</source>
+        <translation>nivel 2</translation>
+    </message>
+    <message>
+        <source>dividende de 100 à 9999 et diviseur de 10 à 15</source>
+        <translation>dividendo de 100 a 9999 y divisor de 10 a 15</translation>
+    </message>
+    <message>
+        <source>niveau 3</source>
+        <translation>nivel 3</translation>
+    </message>
+    <message>
+        <source>dividende de 1000 à 99999 et diviseur de 17 à 99</source>
+        <translation>dividendo de 1000 a 99999 y divisor de 17 a 99</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>A l&apos;aide !</source>
+        <translation>¡Ayuda!</translation>
+    </message>
+    <message>
+        <source>Clique sur ce bouton si tu es bloqué</source>
+        <translation>Haz clic en este botón si no sabes seguir</translation>
+    </message>
+    <message>
+        <source>égalité, dividende</source>
+        <translation>igualdad, dividendo</translation>
+    </message>
+    <message>
+        <source>égalité, diviseur</source>
+        <translation>igualdad, divisor</translation>
+    </message>
+    <message>
+        <source>égalité, quotient</source>
+        <translation>igualdad, cociente</translation>
+    </message>
+    <message>
+        <source>égalité, reste</source>
+        <translation>igualdad, resto</translation>
+    </message>
+    <message>
+        <source>inégalité, reste</source>
+        <translation>desigualdad, resto</translation>
+    </message>
+    <message>
+        <source>inégalité, diviseur</source>
+        <translation>desigualdad, divisor</translation>
+    </message>
+</context>
+<context>
+    <name>controle</name>
+    <message>
+        <source>écrit en rouge par l&apos;aide</source>
+        <translation>escrito en rojo por la ayuda</translation>
+    </message>
+</context>
+</TS>

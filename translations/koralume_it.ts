@@ -1,0 +1,433 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="fr">
+<context>
+    <name>Accessible</name>
+    <message>
+        <source>%1 : %2</source>
+        <extracomment>%1 is where a cell of the board stands, %2 the digit written in it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Bulle</name>
+    <message>
+        <source>%1 est-il assez grand pour contenir le diviseur ? (clique sur oui ou non)</source>
+        <translation>%1 è abbastanza grande da contenere il divisore? (clicca su sì o su no)</translation>
+    </message>
+    <message>
+        <source>Dans %1, combien de fois peut-on mettre %2 ?</source>
+        <translation>In %1, quante volte ci sta %2?</translation>
+    </message>
+    <message>
+        <source>Combien font %1 fois %2 ?</source>
+        <translation>Quanto fa %1 per %2?</translation>
+    </message>
+    <message>
+        <source>Que reste-t-il si l&apos;on enlève %1 à %2 ?</source>
+        <extracomment>%1 is the product taken away, %2 the partial dividend it is taken from.</extracomment>
+        <translation>Quanto resta se togli %1 da %2?</translation>
+    </message>
+    <message>
+        <source>Clique sur le chiffre à abaisser.</source>
+        <translation>Clicca sulla cifra da abbassare.</translation>
+    </message>
+    <message>
+        <source>Complète l&apos;égalité avec le dividende, le diviseur, le quotient et le reste, puis complète l&apos;inégalité.</source>
+        <translation>Completa l&apos;uguaglianza con il dividendo, il divisore, il quoziente e il resto, poi completa la disuguaglianza.</translation>
+    </message>
+    <message>
+        <source>Non, essaye à nouveau. %1</source>
+        <extracomment>%1 is the question asked again, a whole sentence of its own.</extracomment>
+        <translation>No, prova di nuovo. %1</translation>
+    </message>
+    <message>
+        <source>Bravo. tu peux essayer une nouvelle division.</source>
+        <translation>Ottimo! Puoi provare una nuova divisione.</translation>
+    </message>
+    <message>
+        <source>Erreur ! %1 est plus petit que %2. Clique sur &quot;non&quot;.</source>
+        <extracomment>&quot;non&quot; is the word the child clicks for no, beside the bubble.</extracomment>
+        <translation>Errore! %1 è più piccolo di %2. Clicca su «no».</translation>
+    </message>
+    <message>
+        <source>Erreur ! %1 est égal à %2. Clique sur &quot;oui&quot;.</source>
+        <extracomment>&quot;oui&quot; is the word the child clicks for yes, beside the bubble.</extracomment>
+        <translation>Errore! %1 è uguale a %2. Clicca su «sì».</translation>
+    </message>
+    <message>
+        <source>Erreur ! %1 est plus grand que %2. Clique sur &quot;oui&quot;.</source>
+        <translation>Errore! %1 è più grande di %2. Clicca su «sì».</translation>
+    </message>
+    <message>
+        <source>L&apos;inégalité n&apos;est pas correcte</source>
+        <translation>La disuguaglianza non è corretta</translation>
+    </message>
+    <message>
+        <source>Le reste n&apos;est pas correct. Recommence.</source>
+        <translation>Il resto non è corretto. Ricomincia.</translation>
+    </message>
+    <message>
+        <source>Le produit n&apos;est pas correct. Recommence.</source>
+        <translation>Il prodotto non è corretto. Ricomincia.</translation>
+    </message>
+    <message>
+        <source>Le dividende n&apos;est pas correct. Recommence.</source>
+        <translation>Il dividendo non è corretto. Ricomincia.</translation>
+    </message>
+    <message>
+        <source>C&apos;est bien. Essaye une nouvelle division sans utiliser la touche d&apos;aide.</source>
+        <translation>Va bene. Prova una nuova divisione senza usare il tasto dell&apos;aiuto.</translation>
+    </message>
+    <message>
+        <source>Voici la réponse. Tu peux essayer une nouvelle division sans utiliser la touche d&apos;aide.</source>
+        <translation>Ecco la risposta. Puoi provare una nuova divisione senza usare il tasto dell&apos;aiuto.</translation>
+    </message>
+    <message>
+        <source>Clique sur Nouvelle division pour lancer un nouvel exercice.</source>
+        <extracomment>&quot;Nouvelle division&quot; is the button&apos;s caption, which must read the same.</extracomment>
+        <translation>Clicca su Nuova divisione per cominciare un nuovo esercizio.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tu t&apos;es trompé %n fois</source>
+        <translation>
+            <numerusform>Hai sbagliato %n volta</numerusform>
+            <numerusform>Hai sbagliato %n volte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tu as demandé de l&apos;aide %n fois</source>
+        <translation>
+            <numerusform>Hai chiesto aiuto %n volta</numerusform>
+            <numerusform>Hai chiesto aiuto %n volte</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DialoguePoser</name>
+    <message>
+        <source>KORALUME : poser une division</source>
+        <translation>KORALUME: assegnare una divisione</translation>
+    </message>
+    <message>
+        <source>dividende</source>
+        <translation>dividendo</translation>
+    </message>
+    <message>
+        <source>diviseur</source>
+        <translation>divisore</translation>
+    </message>
+    <message>
+        <source>&amp;Dividende :</source>
+        <translation>&amp;Dividendo:</translation>
+    </message>
+    <message>
+        <source>D&amp;iviseur :</source>
+        <translation>D&amp;ivisore:</translation>
+    </message>
+    <message>
+        <source>Commencer</source>
+        <translation>Inizia</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Écris la division que l&apos;enfant va poser.</source>
+        <translation>Scrivi la divisione che il bambino farà.</translation>
+    </message>
+</context>
+<context>
+    <name>LecteurEnonce</name>
+    <message>
+        <source>Il manque le dividende.</source>
+        <translation>Manca il dividendo.</translation>
+    </message>
+    <message>
+        <source>Il manque le diviseur.</source>
+        <translation>Manca il divisore.</translation>
+    </message>
+    <message>
+        <source>« %1 » est négatif : le dividende est un nombre entier positif.</source>
+        <translation>«%1» è negativo: il dividendo è un numero intero positivo.</translation>
+    </message>
+    <message>
+        <source>« %1 » est négatif : le diviseur est un nombre entier positif.</source>
+        <translation>«%1» è negativo: il divisore è un numero intero positivo.</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un nombre entier : écris le dividende avec des chiffres seulement.</source>
+        <translation>«%1» non è un numero intero: scrivi il dividendo solo con le cifre.</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un nombre entier : écris le diviseur avec des chiffres seulement.</source>
+        <translation>«%1» non è un numero intero: scrivi il divisore solo con le cifre.</translation>
+    </message>
+    <message>
+        <source>Le dividende %1 a %2 chiffres, et le tableau n&apos;a que %3 colonnes : il va jusqu&apos;à %4.</source>
+        <translation>Il dividendo %1 ha %2 cifre, e la griglia ha solo %3 colonne: arriva fino a %4.</translation>
+    </message>
+    <message>
+        <source>Le diviseur %1 ne convient pas : il va de %2 à %3.</source>
+        <translation>Il divisore %1 non va bene: va da %2 a %3.</translation>
+    </message>
+    <message>
+        <source>Le dividende ne peut pas être 0 : il va de %1 à %2.</source>
+        <translation>Il dividendo non può essere 0: va da %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Le dividende %1 n&apos;a qu&apos;un chiffre : il en faut au moins 2, de %2 à %3.</source>
+        <translation>Il dividendo %1 ha una sola cifra: ne servono almeno 2, da %2 a %3.</translation>
+    </message>
+    <message>
+        <source>On ne peut pas diviser par 0 : le diviseur va de %1 à %2.</source>
+        <translation>Non si può dividere per 0: il divisore va da %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Le dividende %1 est plus petit que le diviseur %2 : il doit être au moins égal au diviseur.</source>
+        <translation>Il dividendo %1 è più piccolo del divisore %2: deve essere almeno uguale al divisore.</translation>
+    </message>
+    <message>
+        <source>Le quotient de %1 par %2 aurait %3 chiffres, et le tableau n&apos;a de place que pour %4 : avec le diviseur %2, le dividende va jusqu&apos;à %5.</source>
+        <translation>Il quoziente di %1 diviso %2 avrebbe %3 cifre, e nella griglia c&apos;è posto solo per %4: con il divisore %2, il dividendo arriva fino a %5.</translation>
+    </message>
+    <message>
+        <source>Il manque le diviseur : écris la division sous la forme dividende/diviseur, par exemple 4063/10.</source>
+        <translation>Manca il divisore: scrivi la divisione nella forma dividendo/divisore, per esempio 4063/10.</translation>
+    </message>
+    <message>
+        <source>Ce n&apos;est pas une division : écris-la sous la forme dividende/diviseur, par exemple 4063/10.</source>
+        <translation>Questa non è una divisione: scrivila nella forma dividendo/divisore, per esempio 4063/10.</translation>
+    </message>
+    <message>
+        <source>Le tableau peut poser un dividende de %1 à %2 et un diviseur de %3 à %4 ; le dividende doit être au moins égal au diviseur, et le quotient avoir au plus %5 chiffres.</source>
+        <translation>La griglia accetta un dividendo da %1 a %2 e un divisore da %3 a %4; il dividendo deve essere almeno uguale al divisore, e il quoziente avere al massimo %5 cifre.</translation>
+    </message>
+</context>
+<context>
+    <name>LigneDeCommande</name>
+    <message>
+        <source>Affiche cette aide.</source>
+        <translation>Mostra questo aiuto.</translation>
+    </message>
+    <message>
+        <source>Affiche la version du programme.</source>
+        <translation>Mostra la versione del programma.</translation>
+    </message>
+    <message>
+        <source>Pose cette division au lieu d&apos;en tirer une au hasard, par exemple 4063/10. Répétée, pose les divisions dans l&apos;ordre donné ; après la dernière, le tirage au hasard reprend. %1</source>
+        <translation>Assegna questa divisione invece di estrarne una a caso, per esempio 4063/10. Ripetuta, assegna le divisioni nell&apos;ordine dato; dopo l&apos;ultima, si torna all&apos;estrazione a caso. %1</translation>
+    </message>
+    <message>
+        <source>dividende/diviseur</source>
+        <translation>dividendo/divisore</translation>
+    </message>
+    <message>
+        <source>Demande d&apos;abord, dans une petite fenêtre, la division à poser.</source>
+        <translation>Chiede prima, in una piccola finestra, la divisione da assegnare.</translation>
+    </message>
+    <message>
+        <source>KORALUME : entraînement à la division euclidienne posée, pour les enfants de 8 à 11 ans.</source>
+        <translation>KORALUME: esercizi sulla divisione in colonna, per bambini dagli 8 agli 11 anni.</translation>
+    </message>
+    <message>
+        <source>%1 : %2
+Essaie « %1 --help » pour voir les options.
+</source>
+        <translation>%1: %2
+Prova «%1 --help» per vedere le opzioni.
+</translation>
+    </message>
+    <message>
+        <source>option inconnue « %1 ».</source>
+        <translation>opzione sconosciuta «%1».</translation>
+    </message>
+    <message>
+        <source>il manque la division après --division, par exemple --division 4063/10.</source>
+        <translation>manca la divisione dopo --division, per esempio --division 4063/10.</translation>
+    </message>
+    <message>
+        <source>argument inattendu « %1 » ; une division se donne avec --division, par exemple --division 4063/10.</source>
+        <translation>argomento inatteso «%1»; una divisione si indica con --division, per esempio --division 4063/10.</translation>
+    </message>
+    <message>
+        <source>--division %1 : %2</source>
+        <extracomment>%1 is the division given on the command line, %2 what is wrong with it.</extracomment>
+        <translation>--division %1: %2</translation>
+    </message>
+    <message>
+        <source>Ouvre la fenêtre en plein écran, la division à la taille de l&apos;écran, comme F11.</source>
+        <translation>Apre la finestra a schermo intero, con la divisione grande quanto lo schermo, come F11.</translation>
+    </message>
+</context>
+<context>
+    <name>Tfm</name>
+    <message>
+        <source>%1, ligne %2, colonne %3</source>
+        <extracomment>%1 names a cell of the board (the remainder, a product), %2 is its row and %3 its column.</extracomment>
+        <translation>%1, riga %2, colonna %3</translation>
+    </message>
+    <message>
+        <source>%1, ligne %2</source>
+        <translation>%1, riga %2</translation>
+    </message>
+    <message>
+        <source>%1, colonne %2</source>
+        <translation>%1, colonna %2</translation>
+    </message>
+    <message>
+        <source>Bonjour ! Pour t&apos;entraîner à faire des divisions euclidiennes, choisis un niveau de difficulté.</source>
+        <translation>Ciao! Per esercitarti con le divisioni, scegli un livello di difficoltà.</translation>
+    </message>
+    <message>
+        <source>bulle de la chouette</source>
+        <translation>fumetto del gufo</translation>
+    </message>
+    <message>
+        <source>produit</source>
+        <extracomment>A row of the division where the product of the divisor and a quotient digit is written.</extracomment>
+        <translation>prodotto</translation>
+    </message>
+    <message>
+        <source>égalité</source>
+        <translation>uguaglianza</translation>
+    </message>
+    <message>
+        <source>signe moins</source>
+        <translation>segno meno</translation>
+    </message>
+    <message>
+        <source>moins</source>
+        <translation>meno</translation>
+    </message>
+    <message>
+        <source>trait</source>
+        <extracomment>The line drawn under a product, before its remainder is written.</extracomment>
+        <translation>linea</translation>
+    </message>
+    <message>
+        <source>inégalité</source>
+        <translation>disuguaglianza</translation>
+    </message>
+    <message>
+        <source>oui</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>non</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>réponse à la question de la bulle</source>
+        <translation>risposta alla domanda del fumetto</translation>
+    </message>
+    <message>
+        <source>réponse</source>
+        <translation>risposta</translation>
+    </message>
+    <message>
+        <source>valider</source>
+        <translation>verifica</translation>
+    </message>
+    <message>
+        <source>Clique ici pour valider tes réponses</source>
+        <translation>Clicca qui per verificare le tue risposte</translation>
+    </message>
+    <message>
+        <source>dividende</source>
+        <translation>dividendo</translation>
+    </message>
+    <message>
+        <source>reste</source>
+        <translation>resto</translation>
+    </message>
+    <message>
+        <source>diviseur, dizaines</source>
+        <translation>divisore, decine</translation>
+    </message>
+    <message>
+        <source>diviseur, unités</source>
+        <translation>divisore, unità</translation>
+    </message>
+    <message>
+        <source>quotient, chiffre %1</source>
+        <translation>quoziente, cifra %1</translation>
+    </message>
+    <message>
+        <source>Nouvelle division</source>
+        <translation>Nuova divisione</translation>
+    </message>
+    <message>
+        <source>Choisis le niveau de difficulté...</source>
+        <translation>Scegli il livello di difficoltà...</translation>
+    </message>
+    <message>
+        <source>niveau 1</source>
+        <translation>livello 1</translation>
+    </message>
+    <message>
+        <source>dividende de 21 à 999 et diviseur de 2 à 9</source>
+        <translation>dividendo da 21 a 999 e divisore da 2 a 9</translation>
+    </message>
+    <message>
+        <source>niveau 2</source>
+        <translation>livello 2</translation>
+    </message>
+    <message>
+        <source>dividende de 100 à 9999 et diviseur de 10 à 15</source>
+        <translation>dividendo da 100 a 9999 e divisore da 10 a 15</translation>
+    </message>
+    <message>
+        <source>niveau 3</source>
+        <translation>livello 3</translation>
+    </message>
+    <message>
+        <source>dividende de 1000 à 99999 et diviseur de 17 à 99</source>
+        <translation>dividendo da 1000 a 99999 e divisore da 17 a 99</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>A l&apos;aide !</source>
+        <translation>Aiuto!</translation>
+    </message>
+    <message>
+        <source>Clique sur ce bouton si tu es bloqué</source>
+        <translation>Clicca su questo pulsante se non sai andare avanti</translation>
+    </message>
+    <message>
+        <source>égalité, dividende</source>
+        <translation>uguaglianza, dividendo</translation>
+    </message>
+    <message>
+        <source>égalité, diviseur</source>
+        <translation>uguaglianza, divisore</translation>
+    </message>
+    <message>
+        <source>égalité, quotient</source>
+        <translation>uguaglianza, quoziente</translation>
+    </message>
+    <message>
+        <source>égalité, reste</source>
+        <translation>uguaglianza, resto</translation>
+    </message>
+    <message>
+        <source>inégalité, reste</source>
+        <translation>disuguaglianza, resto</translation>
+    </message>
+    <message>
+        <source>inégalité, diviseur</source>
+        <translation>disuguaglianza, divisore</translation>
+    </message>
+</context>
+<context>
+    <name>controle</name>
+    <message>
+        <source>écrit en rouge par l&apos;aide</source>
+        <translation>scritto in rosso dall&apos;aiuto</translation>
+    </message>
+</context>
+</TS>

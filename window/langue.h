@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The KORALUME developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QStringList>
+
+class QTranslator;
+
+// The language the owl speaks: the first of the child's languages the program knows.
+// The texts are written in French; the translations are built into the program.
+class Langue
+{
+public:
+    // Installs the translation of the first of `langues` ("es-ES", "pt_BR", "it"...) that
+    // the program speaks and returns it, owned by the application. None for French, the
+    // texts' own language, or when no language matches: the program then speaks French.
+    // Qt's own words in that language, where the build has them, go with it and with it away.
+    static QTranslator *installer(const QStringList &langues);
+    // The same for the system's languages, which Qt reads from LANGUAGE, LC_ALL, LC_MESSAGES and LANG.
+    static QTranslator *installerDuSysteme();
+
+private:
+    static void installerQt(QTranslator *programme, const QStringList &fichiers);
+};
