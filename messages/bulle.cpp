@@ -3,29 +3,17 @@
 
 #include "messages/bulle.h"
 
+#include "messages/description.h"
+
 namespace {
 
 QString nombre(quint32 n) { return QString::number(n); }
 
-// The question a "Non, essaye à nouveau." asks again.
-Message repetee(Message code)
-{
-    switch (code) {
-    case Message::nonQuotient: return Message::combienDeFois;
-    case Message::nonProduit: return Message::combienFont;
-    case Message::nonReste: return Message::queResteTIl;
-    case Message::nonAbaisser: return Message::abaisser;
-    default: break;
-    }
-    return code;
-}
-
 } // namespace
 
-QString Bulle::consigne(Message code, quint32 partiel, quint32 diviseur)
+QString Bulle::texte(Message code, quint32 partiel, quint32 diviseur)
 {
-    const QString P = nombre(partiel);
-    const QString D = nombre(diviseur);
+    const QString P = nombre(partiel), D = nombre(diviseur);
     const quint32 chiffre = diviseur == 0 ? 0 : partiel / diviseur;
     switch (code) {
     case Message::assezGrand:
@@ -42,29 +30,12 @@ QString Bulle::consigne(Message code, quint32 partiel, quint32 diviseur)
     case Message::egalite:
         return tr("Complète l'égalité avec le dividende, le diviseur, le quotient et le reste, puis complète "
                   "l'inégalité.");
-    default:
-        break;
-    }
-    return QString();
-}
-
-QString Bulle::texte(Message code, quint32 partiel, quint32 diviseur)
-{
-    const QString P = nombre(partiel), D = nombre(diviseur);
-    switch (code) {
-    case Message::assezGrand:
-    case Message::combienDeFois:
-    case Message::combienFont:
-    case Message::queResteTIl:
-    case Message::abaisser:
-    case Message::egalite:
-        return consigne(code, partiel, diviseur);
     case Message::nonQuotient:
     case Message::nonProduit:
     case Message::nonReste:
     case Message::nonAbaisser:
         //: %1 is the question asked again, a whole sentence of its own.
-        return tr("Non, essaye à nouveau. %1").arg(consigne(repetee(code), partiel, diviseur));
+        return tr("Non, essaye à nouveau. %1").arg(texte(*Description::de(code).repete, partiel, diviseur));
     case Message::bravo:
         return tr("Bravo. tu peux essayer une nouvelle division.");
     case Message::plusPetit:
@@ -88,52 +59,14 @@ QString Bulle::texte(Message code, quint32 partiel, quint32 diviseur)
         return tr("C'est bien. Essaye une nouvelle division sans utiliser la touche d'aide.");
     case Message::voiciLaReponse:
         return tr("Voici la réponse. Tu peux essayer une nouvelle division sans utiliser la touche d'aide.");
+    case Message::invitation:
+        //: "Nouvelle division" is the button's caption, which must read the same.
+        return tr("Clique sur Nouvelle division pour lancer un nouvel exercice.");
+    case Message::accueil:
+        return tr("Bonjour ! Pour t'entraîner à faire des divisions euclidiennes, choisis un niveau de difficulté.");
     }
     return QString();
 }
-
-bool Bulle::erreur(Message code)
-{
-    switch (code) {
-    case Message::nonQuotient:
-    case Message::nonProduit:
-    case Message::nonReste:
-    case Message::nonAbaisser:
-    case Message::plusPetit:
-    case Message::plusGrand:
-    case Message::inegaliteFausse:
-    case Message::resteFaux:
-    case Message::produitFaux:
-    case Message::dividendeFaux:
-        return true;
-    default:
-        break;
-    }
-    return false;
-}
-
-bool Bulle::question(Message code)
-{
-    switch (code) {
-    case Message::assezGrand:
-    case Message::combienDeFois:
-    case Message::combienFont:
-    case Message::queResteTIl:
-    case Message::abaisser:
-    case Message::egalite:
-    case Message::nonQuotient:
-    case Message::nonProduit:
-    case Message::nonReste:
-    case Message::nonAbaisser:
-        return true;
-    default:
-        break;
-    }
-    return false;
-}
-
-//: "Nouvelle division" is the button's caption, which must read the same.
-QString Bulle::invitation() { return tr("Clique sur Nouvelle division pour lancer un nouvel exercice."); }
 
 QString Bulle::scoreErreurs(quint32 erreurs) { return tr("Tu t'es trompé %n fois", nullptr, int(erreurs)); }
 

@@ -9,25 +9,17 @@
 #include <QString>
 
 // The owl's speech bubble: the words of each message, from the numbers of the
-// step under way. Saying it, and what goes with saying it, is the tutor's.
+// step under way. What each message is lives in description.h; saying it, and what
+// goes with saying it, is the tutor's.
 class Bulle
 {
     Q_DECLARE_TR_FUNCTIONS(Bulle)
 
 public:
-    // The text of `code` for the partial dividend `partiel` and the divisor `diviseur`.
-    static QString texte(Message code, quint32 partiel, quint32 diviseur);
+    // The words of `code` for the partial dividend `partiel` and the divisor `diviseur`.
+    static QString texte(Message code, quint32 partiel = 0, quint32 diviseur = 0);
 
-    // Whether the message tells the child of a mistake, which the score counts.
-    static bool erreur(Message code);
-    // Whether it asks for something new, typed or clicked, in place of what was asked.
-    static bool question(Message code);
-
-    // Texts written outside the numbered messages.
-    static QString invitation();
+    // The score lines, outside the bubble.
     static QString scoreErreurs(quint32 erreurs);
     static QString scoreAides(quint32 aides);
-
-private:
-    static QString consigne(Message code, quint32 partiel, quint32 diviseur);
 };

@@ -3,7 +3,7 @@
 
 #pragma once
 
-// What the owl can say, under the numbers of the original program.
+// What the owl can say. Each is described in description.h and worded in bulle.cpp.
 enum class Message : int {
     assezGrand = 0,        // is the number under the arc big enough?
     combienDeFois = 1,     // how many times does the divisor go in?
@@ -24,4 +24,6 @@ enum class Message : int {
     dividendeFaux = 17,
     bienAvecAide = 18,
     voiciLaReponse = 19,
+    invitation = 20,       // click "Nouvelle division", once a level is chosen
+    accueil = 21,          // the greeting the window opens with
 };

@@ -97,7 +97,7 @@ void TestClavier::exercice()
     QCOMPARE(focus(), niv);
     QVERIFY(b.w<QRadioButton>(niv)->isChecked());
     QCOMPARE(b.etat().niveau, quint8(niveau));
-    QCOMPARE(b.bulle(), Bulle::invitation());
+    QCOMPARE(b.bulle(), Bulle::texte(Message::invitation));
 
     // "Nouvelle division" stands just before the levels.
     touche(b, Qt::Key_Tab, Qt::ShiftModifier);

@@ -122,7 +122,7 @@ void TestEgalite::finSansAide()
     QVERIFY(b.w<QRadioButton>(u"niv"_s + QString::number(niveau))->isChecked());
     QVERIFY(b.w(u"valid"_s)->isHidden());
     QVERIFY(b.w(u"hilfe"_s)->isHidden());
-    QCOMPARE(b.etat().etape, Etape::egalite);
+    QCOMPARE(b.etat().etape, Etape::finie);
     QVERIFY(b.w(u"Label19"_s)->width() > 100); // the score line grows to its text
 }
 

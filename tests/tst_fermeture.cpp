@@ -58,7 +58,7 @@ void TestFermeture::fermer()
         [&] { b.ecrireEgalite(d); },
     };
     const Etape attendues[] = {Etape::aucune,  Etape::aucune,      Etape::partiel, Etape::quotient, Etape::produit,
-                               Etape::reste,   Etape::abaissement, Etape::egalite, Etape::egalite};
+                               Etape::reste,   Etape::abaissement, Etape::egalite, Etape::finie};
 
     QElapsedTimer depuisFermeture;
     QTimer::singleShot(0, &b.fm, [&] {

@@ -8,6 +8,7 @@
 #include "messages/bulle.h"
 #include "window/dialogueposer.h"
 #include "window/langue.h"
+#include "window/placement.h"
 
 #include <QAccessible>
 #include <QProcess>
@@ -344,7 +345,7 @@ void TestLangues::tientEnPlace()
         if (c != bulle && !c->inherits("Image") && c->geometry().intersects(bulle->geometry()))
             hauteur = std::min(hauteur, c->y() - bulle->y());
     QCOMPARE(hauteur, b.w(u"oui"_s)->y() - bulle->y());
-    QStringList messages{bulle->text(), Bulle::invitation()};
+    QStringList messages{bulle->text(), Bulle::texte(Message::invitation)};
     for (int code = 0; code <= int(Message::voiciLaReponse); ++code)
         messages << Bulle::texte(Message(code), 989, 99);
     for (const QString &m : messages)
@@ -386,7 +387,7 @@ void TestLangues::tientEnPlace()
     // The score lines grow with their text; they must stay on the board.
     for (const QString &score : {Bulle::scoreErreurs(99), Bulle::scoreAides(99), Bulle::scoreErreurs(1)}) {
         auto *l = b.w<QLabel>(u"Label19"_s);
-        mesurer(l, score, Tfm::largeurDessin - l->x(), Tfm::hauteurDessin - l->y(), int(l->alignment()));
+        mesurer(l, score, Placement::largeurDessin - l->x(), Placement::hauteurDessin - l->y(), int(l->alignment()));
     }
     QVERIFY2(coupes.isEmpty(), qPrintable(coupes.join(u"\n"_s)));
 }

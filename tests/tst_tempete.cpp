@@ -212,7 +212,7 @@ public:
         aidesVues = ex.aides;
 
         const Etape e = ex.etape;
-        const bool fini = e == Etape::egalite && !b.texte(u"Label19"_s).isEmpty();
+        const bool fini = e == Etape::finie;
         ++parEtape[fini ? 7 : int(e)];
         const bool saisie = e == Etape::quotient || e == Etape::produit || e == Etape::reste;
         const bool enCours = e != Etape::aucune && !fini;
@@ -235,7 +235,7 @@ public:
             return u"oui / non and the step disagree"_s;
         if (e == Etape::egalite && !fini && !b.montre(u"dd"_s))
             return u"the equality is asked with its panel hidden"_s;
-        if (e != Etape::egalite && b.montre(u"dd"_s))
+        if (e != Etape::egalite && !fini && b.montre(u"dd"_s))
             return u"the equality panel is shown outside the equality"_s;
         for (const char *nom : {"dv", "qt", "rs", "rs2", "dv2", "egal", "fois", "plus", "inf"})
             if (b.montre(QLatin1StringView(nom)) != b.montre(u"dd"_s))
@@ -245,7 +245,7 @@ public:
             arcs += b.montre(QLatin1StringView(nom));
         if (arcs != (e == Etape::aucune ? 0 : 1))
             return u"%1 arcs shown in step %2"_s.arg(arcs).arg(int(e));
-        if (!bulleDeLEtape(e, fini))
+        if (!bulleDeLEtape(e))
             return u"in step %1%2 the owl says: %3"_s.arg(int(e)).arg(fini ? u" (finished)"_s : QString(), b.bulle());
         if (const QWidget *f = QApplication::focusWidget(); f && f->isHidden())
             return u"the focus is on the hidden "_s + f->objectName();
@@ -299,7 +299,7 @@ public:
 
 private:
     // The owl asks the question of the step, or says what went wrong in it.
-    bool bulleDeLEtape(Etape e, bool fini) const
+    bool bulleDeLEtape(Etape e) const
     {
         const QString bulle = b.bulle();
         auto dit = [&bulle](std::initializer_list<const char16_t *> debuts) {
@@ -309,8 +309,6 @@ private:
             return false;
         };
         const auto invitation = u"Clique sur Nouvelle division";
-        if (fini)
-            return dit({u"Bravo. ", u"C'est bien. ", u"Voici la réponse. ", invitation});
         switch (e) {
         case Etape::aucune: return dit({u"Bonjour !", invitation});
         case Etape::partiel: return dit({u" est-il assez grand pour contenir le diviseur ?", u"Erreur ! "});
@@ -320,6 +318,7 @@ private:
         case Etape::abaissement: return dit({u"Clique sur le chiffre à abaisser."});
         case Etape::egalite:
             return dit({u"Complète l'égalité", u"n'est pas correct"});
+        case Etape::finie: return dit({u"Bravo. ", u"C'est bien. ", u"Voici la réponse. ", invitation});
         }
         return false;
     }

@@ -5,6 +5,7 @@
 // on it, and the handlers called as the window calls them. Built against Qt Core
 // only, this also holds the tutor to its side of the one-way design.
 #include "messages/bulle.h"
+#include "tutor/observateur.h"
 #include "tutor/hasard.h"
 #include "tutor/lecteurenonce.h"
 #include "tutor/niveau.h"
@@ -71,6 +72,48 @@ public:
     }
 };
 
+// Writes down every event the tutor tells, one line each, with the step the tutor is in as
+// it tells it, and checks that what the owl says is what the bubble already shows.
+class Journal : public Observateur
+{
+public:
+    Journal(const Tuteur &tuteur, const PlateauNote &plateau) : tuteur(tuteur), plateau(plateau) {}
+    QStringList lignes;
+
+    void commence(const Debut &d) override
+    {
+        lignes << u"debut %1/%2 niveau %3 %4"_s.arg(d.dividende).arg(d.diviseur).arg(d.niveau).arg(
+                      d.donnee ? u"donnee"_s : u"tiree"_s);
+    }
+    void dit(Message code, const QString &texte) override
+    {
+        lignes << u"dit %1 etape %2"_s.arg(int(code)).arg(int(tuteur.etat().etape));
+        if (texte != plateau.textes.at(Element::bulle))
+            lignes << u"!! the owl says what the bubble does not show: "_s + texte;
+    }
+    void faute(const Faute &f) override
+    {
+        lignes << u"faute etape %1 rang %2 message %3 partiel %4 : %5 au lieu de %6"_s.arg(int(f.etape))
+                      .arg(f.rang)
+                      .arg(int(f.code))
+                      .arg(f.partiel)
+                      .arg(f.donne, f.attendu)
+               + (f.colonneAttendue ? u" (colonne %1 au lieu de %2)"_s.arg(f.colonneDonnee).arg(f.colonneAttendue)
+                                    : QString());
+        if (f.etape != tuteur.etat().etape)
+            lignes << u"!! the step of the error is not the tutor's"_s;
+    }
+    void aide(Etape etape, int rang) override { lignes << u"aide etape %1 rang %2"_s.arg(int(etape)).arg(rang); }
+    void termine(const Fin &f) override
+    {
+        lignes << u"fin %1, %2 erreurs, %3 aides"_s.arg(int(f.sortie)).arg(f.erreurs).arg(f.aides);
+    }
+
+private:
+    const Tuteur &tuteur;
+    const PlateauNote &plateau;
+};
+
 } // namespace
 
 class TestTuteur : public QObject
@@ -80,6 +123,7 @@ private slots:
     void divisionJuste_data();
     void divisionJuste();
     void attenduApresErreurs();
+    void evenements();
     void enonceLu_data();
     void enonceLu();
     void niveauDuDiviseur();
@@ -204,6 +248,111 @@ void TestTuteur::attenduApresErreurs()
     tuteur.ouiClick();
     tuteur.Edit2Click(5);
     QCOMPARE(plateau.attendus.size(), apres);
+}
+
+// What a listener hears over a division with a wrong answer at each kind of step and a help,
+// then over one left midway for another and one left by closing the window.
+void TestTuteur::evenements()
+{
+    PlateauNote plateau;
+    Tirage tirage;
+    SansPause pause;
+    Tuteur tuteur(plateau, tirage, pause);
+    Journal journal(tuteur, plateau);
+    Journal autre(tuteur, plateau);
+    tuteur.ecouter(journal);
+    tuteur.ecouter(autre);
+    tuteur.oublier(autre);
+    tirage.suivants[0] = 1987 - Niveau::de(2).dividendeMin;
+    tirage.suivants[1] = 12 - Niveau::de(2).diviseurMin;
+
+    const auto valider = [&tuteur](const QString &reponse) {
+        Saisie s;
+        s.reponse = reponse;
+        tuteur.validClick(s);
+    };
+    tuteur.niv2Click();
+    tuteur.demarrerClick();
+    tuteur.ouiClick(); // 1 does not hold 12
+    tuteur.nonClick();
+    tuteur.nonClick(); // 19 does
+    tuteur.ouiClick();
+    for (const QString &r : {u"2"_s, u"1"_s, u"13"_s, u"12"_s, u"6"_s, u"7"_s})
+        valider(r);
+    tuteur.Edit2Click(5); // the 8 is next, not the 7
+    tuteur.Edit2Click(4);
+    tuteur.hilfeClick(); // 78: 6 in red
+    for (const QString &r : {u"72"_s, u"6"_s})
+        valider(r);
+    tuteur.Edit2Click(5);
+    for (const QString &r : {u"5"_s, u"60"_s, u"7"_s})
+        valider(r);
+    // Each member of the equality wrong in turn, then all right.
+    tuteur.validClick({QString(), u"1978"_s, u"12"_s, u"165"_s, u"7"_s, u"7"_s, u"12"_s});
+    tuteur.validClick({QString(), u"1987"_s, u"12"_s, u"156"_s, u"7"_s, u"7"_s, u"12"_s});
+    tuteur.validClick({QString(), u"1987"_s, u"165"_s, u"12"_s, u"8"_s, u"7"_s, u"12"_s});
+    tuteur.validClick({QString(), u"1987"_s, u"165"_s, u"12"_s, u"7"_s, u"12"_s, u"7"_s});
+    tuteur.validClick({QString(), u"1987"_s, u"12"_s, u"165"_s, u"7"_s, u"7"_s, u"12"_s});
+    // Another, left midway for a new one, which the window then closes on.
+    tuteur.demarrerClick();
+    tuteur.nonClick();
+    tuteur.demarrerClick();
+    tuteur.laisser(Observateur::Sortie::fermee);
+    tuteur.laisser(Observateur::Sortie::fermee); // told once
+
+    using M = Message;
+    const auto dit = [](M m, Etape e) { return u"dit %1 etape %2"_s.arg(int(m)).arg(int(e)); };
+    const QStringList attendues{
+        dit(M::invitation, Etape::aucune),
+        u"debut 1987/12 niveau 2 tiree"_s,
+        dit(M::assezGrand, Etape::partiel),
+        u"faute etape 1 rang 1 message 11 partiel 1 : oui au lieu de non"_s,
+        dit(M::plusPetit, Etape::partiel),
+        dit(M::assezGrand, Etape::partiel),
+        u"faute etape 1 rang 1 message 12 partiel 19 : non au lieu de oui"_s,
+        dit(M::plusGrand, Etape::partiel),
+        dit(M::combienDeFois, Etape::quotient),
+        u"faute etape 2 rang 1 message 6 partiel 19 : 2 au lieu de 1"_s,
+        dit(M::nonQuotient, Etape::quotient),
+        dit(M::combienFont, Etape::produit),
+        u"faute etape 3 rang 1 message 7 partiel 19 : 13 au lieu de 12"_s,
+        dit(M::nonProduit, Etape::produit),
+        dit(M::queResteTIl, Etape::reste),
+        u"faute etape 4 rang 1 message 8 partiel 19 : 6 au lieu de 7"_s,
+        dit(M::nonReste, Etape::reste),
+        dit(M::abaisser, Etape::abaissement),
+        u"faute etape 5 rang 2 message 9 partiel 19 : 7 au lieu de 8 (colonne 5 au lieu de 4)"_s,
+        dit(M::nonAbaisser, Etape::abaissement),
+        dit(M::combienDeFois, Etape::quotient),
+        u"aide etape 2 rang 2"_s,
+        dit(M::combienFont, Etape::produit),
+        dit(M::queResteTIl, Etape::reste),
+        dit(M::abaisser, Etape::abaissement),
+        dit(M::combienDeFois, Etape::quotient),
+        dit(M::combienFont, Etape::produit),
+        dit(M::queResteTIl, Etape::reste),
+        dit(M::egalite, Etape::egalite),
+        u"faute etape 6 rang 3 message 17 partiel 67 : 1978 au lieu de 1987"_s,
+        dit(M::dividendeFaux, Etape::egalite),
+        u"faute etape 6 rang 3 message 15 partiel 67 : 12 × 156 au lieu de 12 × 165"_s,
+        dit(M::produitFaux, Etape::egalite),
+        u"faute etape 6 rang 3 message 14 partiel 67 : 8 au lieu de 7"_s,
+        dit(M::resteFaux, Etape::egalite),
+        u"faute etape 6 rang 3 message 13 partiel 67 : 12 < 7 au lieu de 7 < 12"_s,
+        dit(M::inegaliteFausse, Etape::egalite),
+        u"fin 0, 10 erreurs, 1 aides"_s,
+        dit(M::bienAvecAide, Etape::finie),
+        u"debut 1987/12 niveau 2 tiree"_s,
+        dit(M::assezGrand, Etape::partiel),
+        dit(M::assezGrand, Etape::partiel),
+        u"fin 1, 0 erreurs, 0 aides"_s,
+        u"debut 1987/12 niveau 2 tiree"_s,
+        dit(M::assezGrand, Etape::partiel),
+        u"fin 3, 0 erreurs, 0 aides"_s,
+    };
+    QCOMPARE(journal.lignes, attendues);
+    QVERIFY(autre.lignes.isEmpty());
+    QCOMPARE(tuteur.message(), M::assezGrand);
 }
 
 void TestTuteur::enonceLu_data()

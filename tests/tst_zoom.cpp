@@ -3,6 +3,8 @@
 // The board zoomed, in full screen and under the fingers, on a 1920x1080 screen.
 #include "banc.h"
 
+#include "window/annonce.h"
+
 #include <QAccessible>
 #include <QPointingDevice>
 #include <QScrollBar>
@@ -111,7 +113,8 @@ void TestZoom::disposition()
         const QString quoi = u"%1 at (%2,%3 %4x%5)"_s.arg(nom).arg(v.x()).arg(v.y()).arg(v.width()).arg(v.height());
         QVERIFY2(qAbs(v.left() - a.left() * zoom) <= 1 && qAbs(v.top() - a.top() * zoom) <= 1, qPrintable(quoi));
         // The score lines take the size of their text.
-        if (!zoome.w(nom)->property("ajuste").toBool())
+        const auto *annonce = qobject_cast<const Annonce *>(zoome.w(nom));
+        if (!annonce || !annonce->ajustee())
             QVERIFY2(qAbs(v.right() + 1 - (a.right() + 1) * zoom) <= 1
                          && qAbs(v.bottom() + 1 - (a.bottom() + 1) * zoom) <= 1,
                      qPrintable(quoi));

@@ -12,6 +12,10 @@
 <context>
     <name>Bulle</name>
     <message>
+        <source>Bonjour ! Pour t&apos;entraîner à faire des divisions euclidiennes, choisis un niveau de difficulté.</source>
+        <translation>¡Hola! Para practicar las divisiones, elige un nivel de dificultad.</translation>
+    </message>
+    <message>
         <source>%1 est-il assez grand pour contenir le diviseur ? (clique sur oui ou non)</source>
         <translation>¿Es %1 lo bastante grande para que quepa el divisor? (haz clic en sí o en no)</translation>
     </message>
@@ -101,6 +105,37 @@
             <numerusform>Has pedido ayuda %n vez</numerusform>
             <numerusform>Has pedido ayuda %n veces</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Commandes</name>
+    <message>
+        <source>Quitter</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Nouvelle division</source>
+        <translation>Nueva división</translation>
+    </message>
+    <message>
+        <source>À l&apos;aide !</source>
+        <translation>¡Ayuda!</translation>
+    </message>
+    <message>
+        <source>Agrandir</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Rapetisser</source>
+        <translation>Reducir</translation>
+    </message>
+    <message>
+        <source>Taille normale</source>
+        <translation>Tamaño normal</translation>
+    </message>
+    <message>
+        <source>Plein écran</source>
+        <translation>Pantalla completa</translation>
     </message>
 </context>
 <context>
@@ -262,6 +297,13 @@ Prueba «%1 --help» para ver las opciones.
     </message>
 </context>
 <context>
+    <name>PlateauFenetre</name>
+    <message>
+        <source>écrit en rouge par l&apos;aide</source>
+        <translation>escrito en rojo por la ayuda</translation>
+    </message>
+</context>
+<context>
     <name>Tfm</name>
     <message>
         <source>%1, ligne %2, colonne %3</source>
@@ -275,10 +317,6 @@ Prueba «%1 --help» para ver las opciones.
     <message>
         <source>%1, colonne %2</source>
         <translation>%1, columna %2</translation>
-    </message>
-    <message>
-        <source>Bonjour ! Pour t&apos;entraîner à faire des divisions euclidiennes, choisis un niveau de difficulté.</source>
-        <translation>¡Hola! Para practicar las divisiones, elige un nivel de dificultad.</translation>
     </message>
     <message>
         <source>bulle de la chouette</source>
@@ -421,13 +459,6 @@ Prueba «%1 --help» para ver las opciones.
     <message>
         <source>inégalité, diviseur</source>
         <translation>desigualdad, divisor</translation>
-    </message>
-</context>
-<context>
-    <name>controle</name>
-    <message>
-        <source>écrit en rouge par l&apos;aide</source>
-        <translation>escrito en rojo por la ayuda</translation>
     </message>
 </context>
 </TS>

@@ -12,6 +12,10 @@
 <context>
     <name>Bulle</name>
     <message>
+        <source>Bonjour ! Pour t&apos;entraîner à faire des divisions euclidiennes, choisis un niveau de difficulté.</source>
+        <translation>Ciao! Per esercitarti con le divisioni, scegli un livello di difficoltà.</translation>
+    </message>
+    <message>
         <source>%1 est-il assez grand pour contenir le diviseur ? (clique sur oui ou non)</source>
         <translation>%1 è abbastanza grande da contenere il divisore? (clicca su sì o su no)</translation>
     </message>
@@ -101,6 +105,37 @@
             <numerusform>Hai chiesto aiuto %n volta</numerusform>
             <numerusform>Hai chiesto aiuto %n volte</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Commandes</name>
+    <message>
+        <source>Quitter</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Nouvelle division</source>
+        <translation>Nuova divisione</translation>
+    </message>
+    <message>
+        <source>À l&apos;aide !</source>
+        <translation>Aiuto!</translation>
+    </message>
+    <message>
+        <source>Agrandir</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Rapetisser</source>
+        <translation>Rimpicciolisci</translation>
+    </message>
+    <message>
+        <source>Taille normale</source>
+        <translation>Dimensione normale</translation>
+    </message>
+    <message>
+        <source>Plein écran</source>
+        <translation>Schermo intero</translation>
     </message>
 </context>
 <context>
@@ -262,6 +297,13 @@ Prova «%1 --help» per vedere le opzioni.
     </message>
 </context>
 <context>
+    <name>PlateauFenetre</name>
+    <message>
+        <source>écrit en rouge par l&apos;aide</source>
+        <translation>scritto in rosso dall&apos;aiuto</translation>
+    </message>
+</context>
+<context>
     <name>Tfm</name>
     <message>
         <source>%1, ligne %2, colonne %3</source>
@@ -275,10 +317,6 @@ Prova «%1 --help» per vedere le opzioni.
     <message>
         <source>%1, colonne %2</source>
         <translation>%1, colonna %2</translation>
-    </message>
-    <message>
-        <source>Bonjour ! Pour t&apos;entraîner à faire des divisions euclidiennes, choisis un niveau de difficulté.</source>
-        <translation>Ciao! Per esercitarti con le divisioni, scegli un livello di difficoltà.</translation>
     </message>
     <message>
         <source>bulle de la chouette</source>
@@ -421,13 +459,6 @@ Prova «%1 --help» per vedere le opzioni.
     <message>
         <source>inégalité, diviseur</source>
         <translation>disuguaglianza, divisore</translation>
-    </message>
-</context>
-<context>
-    <name>controle</name>
-    <message>
-        <source>écrit en rouge par l&apos;aide</source>
-        <translation>scritto in rosso dall&apos;aiuto</translation>
     </message>
 </context>
 </TS>

@@ -12,6 +12,10 @@
 <context>
     <name>Bulle</name>
     <message>
+        <source>Bonjour ! Pour t&apos;entraîner à faire des divisions euclidiennes, choisis un niveau de difficulté.</source>
+        <translation>Olá! Para treinar divisões, escolha um nível de dificuldade.</translation>
+    </message>
+    <message>
         <source>%1 est-il assez grand pour contenir le diviseur ? (clique sur oui ou non)</source>
         <translation>%1 é grande o suficiente para caber o divisor? (clique em sim ou em não)</translation>
     </message>
@@ -101,6 +105,37 @@
             <numerusform>Você pediu ajuda %n vez</numerusform>
             <numerusform>Você pediu ajuda %n vezes</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Commandes</name>
+    <message>
+        <source>Quitter</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Nouvelle division</source>
+        <translation>Nova divisão</translation>
+    </message>
+    <message>
+        <source>À l&apos;aide !</source>
+        <translation>Ajuda!</translation>
+    </message>
+    <message>
+        <source>Agrandir</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Rapetisser</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Taille normale</source>
+        <translation>Tamanho normal</translation>
+    </message>
+    <message>
+        <source>Plein écran</source>
+        <translation>Tela cheia</translation>
     </message>
 </context>
 <context>
@@ -262,6 +297,13 @@ Tente “%1 --help” para ver as opções.
     </message>
 </context>
 <context>
+    <name>PlateauFenetre</name>
+    <message>
+        <source>écrit en rouge par l&apos;aide</source>
+        <translation>escrito em vermelho pela ajuda</translation>
+    </message>
+</context>
+<context>
     <name>Tfm</name>
     <message>
         <source>%1, ligne %2, colonne %3</source>
@@ -275,10 +317,6 @@ Tente “%1 --help” para ver as opções.
     <message>
         <source>%1, colonne %2</source>
         <translation>%1, coluna %2</translation>
-    </message>
-    <message>
-        <source>Bonjour ! Pour t&apos;entraîner à faire des divisions euclidiennes, choisis un niveau de difficulté.</source>
-        <translation>Olá! Para treinar divisões, escolha um nível de dificuldade.</translation>
     </message>
     <message>
         <source>bulle de la chouette</source>
@@ -421,13 +459,6 @@ Tente “%1 --help” para ver as opções.
     <message>
         <source>inégalité, diviseur</source>
         <translation>desigualdade, divisor</translation>
-    </message>
-</context>
-<context>
-    <name>controle</name>
-    <message>
-        <source>écrit en rouge par l&apos;aide</source>
-        <translation>escrito em vermelho pela ajuda</translation>
     </message>
 </context>
 </TS>

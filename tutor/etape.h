@@ -14,4 +14,5 @@ enum class Etape : quint8 {
     reste = 4,       // type what is left
     abaissement = 5, // click the dividend digit to bring down
     egalite = 6,     // complete the equality and the inequality
+    finie = 7,       // the equality is right: nothing more is asked until a new division
 };

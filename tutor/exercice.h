@@ -28,6 +28,7 @@ struct Exercice
     quint32 aides = 0;
     bool aideencours = false; // true only while the help writes an answer
     bool aideutilisee = false;
+    bool enCours = false;     // posed, and neither finished nor left
 
     quint32 quotientPartiel() const { return partiel / diviseur; }
     quint32 produit() const { return quotientPartiel() * diviseur; }

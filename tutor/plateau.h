@@ -5,7 +5,7 @@
 // controls, and the two display groups. The window implements it with its
 // widgets; the tutor never reads anything back from it.
 
-#include "tutor/attendu.h"
+#include "messages/attendu.h"
 #include "tutor/case.h"
 #include "tutor/couleur.h"
 #include "tutor/element.h"

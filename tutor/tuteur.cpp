@@ -4,13 +4,14 @@
 #include "tutor/tuteur.h"
 
 #include "messages/bulle.h"
+#include "messages/description.h"
 #include "tutor/hasard.h"
 #include "tutor/niveau.h"
 #include "tutor/pause.h"
 #include "tutor/plateau.h"
 #include "tutor/saisie.h"
 
-#include <optional>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -25,57 +26,57 @@ constexpr int chiffresMin = 2;
 
 } // namespace
 
-Tuteur::Tuteur(Plateau &plateau, Hasard &hasard, Pause &pause) : plateau(plateau), hasard(hasard), pause(pause) {}
+Tuteur::Tuteur(Plateau &plateau, Hasard &hasard, Pause &pause)
+    : plateau(plateau), hasard(hasard), pause(pause), texteDernier(Bulle::texte(Message::accueil))
+{
+}
+
+void Tuteur::ecouter(Observateur &o) { observateurs.push_back(&o); }
+void Tuteur::oublier(Observateur &o)
+{
+    observateurs.erase(std::remove(observateurs.begin(), observateurs.end(), &o), observateurs.end());
+}
+
+template <typename Evenement> void Tuteur::raconter(Evenement evenement)
+{
+    for (Observateur *o : observateurs)
+        evenement(*o);
+}
 
 void Tuteur::dire(Message code)
 {
-    std::optional<Attendu> suite;
-    switch (code) {
-    case Message::assezGrand:
-        plateau.montrer(Element::oui, true);
-        plateau.montrer(Element::non, true);
-        suite = Attendu::ouiNon;
-        break;
-    case Message::plusPetit:
-        plateau.montrer(Element::oui, false);
-        suite = Attendu::ouiNon;
-        break;
-    case Message::plusGrand:
-        plateau.montrer(Element::non, false);
-        suite = Attendu::ouiNon;
-        break;
-    case Message::combienDeFois:
-    case Message::combienFont:
-    case Message::queResteTIl:
-    case Message::nonQuotient:
-    case Message::nonProduit:
-    case Message::nonReste:
-        suite = Attendu::reponse;
-        break;
-    case Message::abaisser:
-    case Message::nonAbaisser:
-        suite = Attendu::abaissement;
-        break;
-    case Message::egalite:
-        suite = Attendu::egalite;
-        break;
-    case Message::bravo:
-    case Message::bienAvecAide:
-    case Message::voiciLaReponse:
-        suite = Attendu::niveau;
-        break;
-    default:
-        break;
-    }
+    const Description d = Description::de(code);
     // What is asked for is told before the question is written and the answer box emptied.
-    if (suite)
-        attendre(*suite);
-    if (Bulle::question(code))
+    if (d.attend)
+        attendre(*d.attend);
+    if (d.videReponse())
         plateau.ecrire(Element::reponse, QString());
-    plateau.ecrire(Element::bulle, Bulle::texte(code, ex.partiel, ex.diviseur));
-    if (Bulle::erreur(code))
-        ++ex.erreurs;
+    dernier = code;
+    texteDernier = Bulle::texte(code, ex.partiel, ex.diviseur);
+    plateau.ecrire(Element::bulle, texteDernier);
+    raconter([this](Observateur &o) { o.dit(dernier, texteDernier); });
 }
+
+void Tuteur::refuser(Message code, const QString &attendu, const QString &donne, int colonneAttendue,
+                     int colonneDonnee)
+{
+    ++ex.erreurs;
+    const Observateur::Faute f{ex.etape, ex.rangQuotient(), code, ex.partiel, ex.diviseur, attendu, donne,
+                               colonneAttendue, colonneDonnee};
+    raconter([&f](Observateur &o) { o.faute(f); });
+    dire(code);
+}
+
+void Tuteur::terminer(Observateur::Sortie comment)
+{
+    if (!ex.enCours)
+        return;
+    ex.enCours = false;
+    const Observateur::Fin f{comment, ex.erreurs, ex.aides};
+    raconter([&f](Observateur &o) { o.termine(f); });
+}
+
+void Tuteur::laisser(Observateur::Sortie comment) { terminer(comment); }
 
 void Tuteur::attendre(Attendu quoi)
 {
@@ -94,17 +95,20 @@ void Tuteur::choisirNiveau(quint8 niveau)
     ex.niveau = niveau;
     plateau.montrer(Element::demarrer, true);
     plateau.montrerEgalite(false);
-    attendre(Attendu::niveau);
-    plateau.ecrire(Element::bulle, Bulle::invitation());
+    dire(Message::invitation);
 }
 
 void Tuteur::demarrerClick()
 {
     if (ex.niveau == 0)
         return;
+    laisser(Observateur::Sortie::nouvelle);
     effacer();
-    tirer();
+    const bool donnee = tirer();
     afficherNombres();
+    ex.enCours = true;
+    const Observateur::Debut d{ex.dividende, ex.diviseur, ex.niveau, donnee};
+    raconter([&d](Observateur &o) { o.commence(d); });
     commencer();
 }
 
@@ -140,17 +144,19 @@ void Tuteur::effacer()
 
 void Tuteur::donner(const std::vector<Enonce> &serie) { donnees.insert(donnees.end(), serie.begin(), serie.end()); }
 
-void Tuteur::tirer()
+// True when the division is one the teacher gave.
+bool Tuteur::tirer()
 {
     if (!donnees.empty()) {
         ex.dividende = donnees.front().dividende;
         ex.diviseur = donnees.front().diviseur;
         donnees.pop_front();
-        return;
+        return true;
     }
     const Niveau &niveau = Niveau::de(ex.niveau);
     ex.dividende = niveau.dividendeMin + hasard.random(niveau.dividendeNombre);
     ex.diviseur = static_cast<quint8>(niveau.diviseurMin + hasard.random(niveau.diviseurNombre));
+    return false;
 }
 
 void Tuteur::afficherNombres()
@@ -182,32 +188,43 @@ void Tuteur::afficherScore(bool montrer)
 
 void Tuteur::commencer()
 {
+    ex.etape = Etape::partiel;
+    ex.ligne = 1;
     ex.sousArc = 1;
     plateau.arc(ex.premiereColonne(), ex.sousArc);
     ex.partiel = ex.chiffreDividende(ex.premiereColonne());
+    demanderSiAssezGrand();
+}
+
+void Tuteur::demanderSiAssezGrand()
+{
+    plateau.montrer(Element::oui, true);
+    plateau.montrer(Element::non, true);
     dire(Message::assezGrand);
-    ex.etape = Etape::partiel;
-    ex.ligne = 1;
 }
 
 void Tuteur::ouiClick()
 {
     if (ex.etape != Etape::partiel)
         return;
-    if (ex.diviseur > ex.partiel)
-        dire(Message::plusPetit);
-    else
+    if (ex.diviseur > ex.partiel) {
+        plateau.montrer(Element::oui, false);
+        refuser(Message::plusPetit, u"non"_s, u"oui"_s);
+    } else {
         partielJuste();
+    }
 }
 
 void Tuteur::nonClick()
 {
     if (ex.etape != Etape::partiel)
         return;
-    if (ex.diviseur > ex.partiel)
+    if (ex.diviseur > ex.partiel) {
         allonger();
-    else
-        dire(Message::plusGrand);
+    } else {
+        plateau.montrer(Element::non, false);
+        refuser(Message::plusGrand, u"oui"_s, u"non"_s);
+    }
 }
 
 // The divisor has at most two digits, so three under the arc always hold it.
@@ -216,7 +233,7 @@ void Tuteur::allonger()
     ++ex.sousArc;
     plateau.arc(ex.premiereColonne(), ex.sousArc);
     ex.partiel = base * ex.partiel + ex.chiffreDividende(ex.premiereColonne() + ex.sousArc - 1);
-    dire(Message::assezGrand);
+    demanderSiAssezGrand();
 }
 
 void Tuteur::partielJuste()
@@ -269,6 +286,7 @@ void Tuteur::validClick(const Saisie &saisie)
     case Etape::aucune:
     case Etape::partiel:
     case Etape::abaissement:
+    case Etape::finie:
         break;
     }
 }
@@ -276,19 +294,23 @@ void Tuteur::validClick(const Saisie &saisie)
 void Tuteur::verifierChiffre(const QString &reponse)
 {
     if (ex.etape == Etape::quotient) {
-        if (reponse == decimal(ex.quotientPartiel()))
+        const QString juste = decimal(ex.quotientPartiel());
+        if (reponse == juste)
             quotientJuste();
         else
-            dire(Message::nonQuotient);
+            refuser(Message::nonQuotient, juste, reponse);
     } else if (ex.etape == Etape::produit) {
-        if (reponse == decimal(ex.produit()))
+        const QString juste = decimal(ex.produit());
+        if (reponse == juste)
             produitJuste();
         else
-            dire(Message::nonProduit);
-    } else if (reponse == decimal(ex.reste)) {
-        resteJuste();
+            refuser(Message::nonProduit, juste, reponse);
     } else {
-        dire(Message::nonReste);
+        const QString juste = decimal(ex.reste);
+        if (reponse == juste)
+            resteJuste();
+        else
+            refuser(Message::nonReste, juste, reponse);
     }
 }
 
@@ -359,7 +381,8 @@ void Tuteur::Edit2Click(int colonne)
 void Tuteur::abaisser(int colonne)
 {
     if (colonne != ex.colonneEnCours()) {
-        dire(Message::nonAbaisser);
+        refuser(Message::nonAbaisser, decimal(ex.chiffreDividende(ex.colonneEnCours())),
+                decimal(ex.chiffreDividende(colonne)), ex.colonneEnCours(), colonne);
         return;
     }
     const Case cible = Case::reste(ex.ligne - 1, colonne);
@@ -387,14 +410,16 @@ void Tuteur::demanderEgalite()
 void Tuteur::verifierEgalite(const Saisie &s)
 {
     const QString D = decimal(ex.diviseur), Q = decimal(ex.quotient()), R = decimal(ex.resteFinal());
+    const auto fois = [](const QString &a, const QString &b) { return a + u" × "_s + b; };
+    const auto inferieur = [](const QString &a, const QString &b) { return a + u" < "_s + b; };
     if (s.dd != decimal(ex.dividende))
-        dire(Message::dividendeFaux);
+        refuser(Message::dividendeFaux, decimal(ex.dividende), s.dd);
     else if (!((s.dv == D && s.qt == Q) || (s.qt == D && s.dv == Q)))
-        dire(Message::produitFaux);
+        refuser(Message::produitFaux, fois(D, Q), fois(s.dv, s.qt));
     else if (s.rs != R)
-        dire(Message::resteFaux);
+        refuser(Message::resteFaux, R, s.rs);
     else if (s.rs2 != R || s.dv2 != D)
-        dire(Message::inegaliteFausse);
+        refuser(Message::inegaliteFausse, inferieur(R, D), inferieur(s.rs2, s.dv2));
     else
         finir(ex.aideutilisee ? Message::bienAvecAide : Message::bravo);
 }
@@ -403,6 +428,8 @@ void Tuteur::finir(Message code)
 {
     plateau.montrer(Element::valid, false);
     plateau.montrer(Element::hilfe, false);
+    ex.etape = Etape::finie;
+    terminer(Observateur::Sortie::terminee);
     dire(code);
     afficherScore(true);
     plateau.montrerNiveaux(true);
@@ -412,10 +439,11 @@ void Tuteur::finir(Message code)
 
 void Tuteur::hilfeClick()
 {
-    if (ex.etape < Etape::quotient)
+    if (ex.etape < Etape::quotient || ex.etape == Etape::finie)
         return;
     ex.aideencours = true;
     ++ex.aides;
+    raconter([this](Observateur &o) { o.aide(ex.etape, ex.rangQuotient()); });
     switch (ex.etape) {
     case Etape::quotient: quotientJuste(); break;
     case Etape::produit: produitJuste(); break;
@@ -424,6 +452,7 @@ void Tuteur::hilfeClick()
     case Etape::egalite: aideEgalite(); break;
     case Etape::aucune:
     case Etape::partiel:
+    case Etape::finie:
         break;
     }
     ex.aideencours = false;

@@ -5,13 +5,15 @@
 // The division tutor: runs one exercise at a time, step by step, on the board.
 // Each public handler is called by the window when its control is clicked and
 // runs to completion; the only wait is the pointing-out of the quotient's boxes.
-// It decides from the exercise state alone and writes to the board, never
-// reading it back.
+// It decides from its own state (the exercise, the divisions the teacher gave, what
+// it awaits) and from what the handler is given; it writes to the board, never
+// reading it back, and tells its listeners what happens.
 
 #include "messages/message.h"
-#include "tutor/attendu.h"
+#include "messages/attendu.h"
 #include "tutor/enonce.h"
 #include "tutor/exercice.h"
+#include "tutor/observateur.h"
 
 #include <QString>
 
@@ -32,6 +34,14 @@ public:
     const Exercice &etat() const { return ex; }
     // What the child is to do next.
     Attendu attendu() const { return attente; }
+    // The message in the bubble now: the greeting until the owl says another.
+    Message message() const { return dernier; }
+    QString texteMessage() const { return texteDernier; }
+
+    // Listeners are told what happens from now on, in the order they came; each must outlive
+    // the tutor or be forgotten first.
+    void ecouter(Observateur &o);
+    void oublier(Observateur &o);
 
     // Levels and the start of an exercise.
     void niv1Click();
@@ -53,7 +63,11 @@ public:
 
     void hilfeClick();
 
-    // Says `code` in the bubble, with what goes with it on the board and in the score.
+    // The window is closing, by "Quitter" or otherwise: an exercise under way is left. What
+    // the board shows and the step stay as they were.
+    void laisser(Observateur::Sortie comment);
+
+    // Says `code` in the bubble, with what goes with it on the board.
     void dire(Message code);
 
     static constexpr std::chrono::milliseconds dureePointage{1000};
@@ -61,11 +75,12 @@ public:
 private:
     void choisirNiveau(quint8 niveau);
     void effacer();
-    void tirer();
+    bool tirer();
     void afficherNombres();
     void afficherScore(bool montrer);
 
     void commencer();
+    void demanderSiAssezGrand();
     void allonger();
     void partielJuste();
     void pointer(int colonne, int rang);
@@ -81,6 +96,12 @@ private:
     void aideEgalite();
     void finir(Message code);
 
+    // Every wrong answer goes through here: counted, told, then answered in the bubble.
+    void refuser(Message code, const QString &attendu, const QString &donne, int colonneAttendue = 0,
+                 int colonneDonnee = 0);
+    void terminer(Observateur::Sortie comment);
+    template <typename Evenement> void raconter(Evenement evenement);
+
     void attendre(Attendu quoi);
     void ecrire(Case c, quint32 chiffre);
     // Fills the cells of row `ligne` with `nombre`, its units digit in the current column.
@@ -92,4 +113,7 @@ private:
     Exercice ex;
     std::deque<Enonce> donnees;
     Attendu attente = Attendu::niveau;
+    Message dernier = Message::accueil;
+    QString texteDernier;
+    std::vector<Observateur *> observateurs;
 };

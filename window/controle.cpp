@@ -4,6 +4,7 @@
 #include "window/controle.h"
 
 #include "window/accessible.h"
+#include "window/annonce.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -14,48 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A label marked with this property grows to fit its text, as the score lines must.
-constexpr char ajuste[] = "ajuste";
-// A label marked with this one is read out to assistive technology each time it is written.
-constexpr char annonce[] = "annonce";
-
-// The help's red, said in words after where the control stands.
-void direLeRouge(QWidget *c, bool rouge)
-{
-    const QString mentionRouge = QCoreApplication::translate("controle", "écrit en rouge par l'aide");
-    const QString separateur = u", "_s;
-    // Clearing a board asks this of every cell, most of which never were red.
-    if (c->accessibleDescription().contains(mentionRouge) == rouge)
-        return;
-    QStringList parties = c->accessibleDescription().split(separateur, Qt::SkipEmptyParts);
-    parties.removeAll(mentionRouge);
-    if (rouge)
-        parties << mentionRouge;
-    const QString description = parties.join(separateur);
-    if (description != c->accessibleDescription())
-        c->setAccessibleDescription(description);
-}
-
-// Tells assistive technology what the label now says, with its words. Qt's label reports
-// a change of name only when the text differs; a message repeated word for word is heard too.
-// Orca reads no change of text out of focus, but says a notification each time it is shown.
-void annoncer(QLabel *etiquette, const QString &avant)
-{
-    QAccessibleTextUpdateEvent mots(etiquette, 0, avant, etiquette->text());
-    QAccessible::updateAccessibility(&mots);
-    if (avant == etiquette->text()) {
-        QAccessibleEvent nom(etiquette, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&nom);
-    }
-    if (!etiquette->text().isEmpty() && etiquette->isVisible()) {
-        // An empty one was not there for the screen reader: it is met anew, now shown.
-        if (avant.isEmpty())
-            Accessible::renouveler(etiquette);
-        QAccessibleEvent montre(etiquette, QAccessible::ObjectShow);
-        QAccessible::updateAccessibility(&montre);
-    }
-}
 
 QColor rgb(Couleur couleur)
 {
@@ -70,7 +29,6 @@ QColor rgb(Couleur couleur)
 
 void colorer(QWidget *c, QPalette::ColorRole role, Couleur couleur)
 {
-    direLeRouge(c, couleur == Couleur::clRed);
     // A palette set again, even unchanged, is a new one and the control is repainted.
     // Clearing a board sets most colours it already has.
     if (couleur == Couleur::clWindow) {
@@ -140,13 +98,10 @@ void ecrire(QWidget *c, const QString &texte)
                 QAccessible::updateAccessibility(&nom);
             }
         }
+    } else if (auto *annonce = qobject_cast<Annonce *>(c)) {
+        annonce->dire(texte);
     } else if (auto *etiquette = qobject_cast<QLabel *>(c)) {
-        const QString avant = etiquette->text();
         etiquette->setText(texte);
-        if (etiquette->property(ajuste).toBool())
-            etiquette->adjustSize();
-        if (etiquette->property(annonce).toBool())
-            annoncer(etiquette, avant);
     }
 }
 

@@ -2,19 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/disposition.h"
 
+#include "window/annonce.h"
+
 #include <QWidget>
 #include <QtMath>
 
 #include <algorithm>
-
-namespace {
-
-// A label marked so grows to fit its text: only its corner is laid out.
-constexpr char ajuste[] = "ajuste";
-// Carried by the window, so that anything in it can read the zoom.
-constexpr char proprieteZoom[] = "zoom";
-
-} // namespace
 
 void Disposition::relever(QWidget *client)
 {
@@ -34,18 +27,10 @@ void Disposition::deplacer(QWidget *controle, QPoint hautGauche)
     placer(*p);
 }
 
-qreal Disposition::zoomDe(const QWidget *controle)
-{
-    const QVariant z = controle ? controle->window()->property(proprieteZoom) : QVariant();
-    return z.isValid() ? z.toReal() : 1.0;
-}
-
 void Disposition::appliquer(qreal zoom, QPoint origineNouvelle)
 {
     facteur = std::clamp(zoom, zoomMin, zoomMax);
     origine = origineNouvelle;
-    if (!places.empty())
-        places.front().controle->window()->setProperty(proprieteZoom, facteur);
     for (const Place &p : places)
         placer(p);
 }
@@ -66,7 +51,8 @@ void Disposition::placer(const Place &p) const
         p.controle->setFont(f);
     }
     const QRect r = pixels(p.rect);
-    if (p.controle->property(ajuste).toBool()) {
+    const auto *annonce = qobject_cast<const Annonce *>(p.controle);
+    if (annonce && annonce->ajustee()) {
         p.controle->move(r.topLeft());
         p.controle->adjustSize();
     } else {

@@ -29,9 +29,6 @@ public:
     // not sizes, so controls that touch at 100 % still touch.
     QRect pixels(const QRect &place) const;
     qreal zoom() const { return facteur; }
-    // The zoom of the window `controle` stands in, for what draws itself at the layout's
-    // scale without being laid out here: minus signs, the style's marks.
-    static qreal zoomDe(const QWidget *controle);
 
 private:
     struct Place

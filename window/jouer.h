@@ -4,12 +4,33 @@
 #pragma once
 // KORALUME's one window.
 //
-//   Tfm (this file)    owns every control, lays them out at fixed pixels, and
-//                      hands each click to a tutor handler with what it needs:
-//                      the level, the column clicked, the texts typed.
-//   PlateauFenetre     the board the tutor writes on, shown by these widgets.
-//   Tuteur             the exercise state and the step machine.
-//   Bulle              the owl's texts.
+// The parts, and where each lives:
+//   Tfm (this file)    makes the parts below, wires them, and hands each click to a
+//                      tutor handler with what it needs: the level, the column
+//                      clicked, the texts typed.
+//   Placement          every control, created where the layout puts it at 100 %.
+//   Geometrie          the written division's places, shared with paper drawings.
+//   Disposition        places every control at the zoom; Zoom picks the zoom and
+//                      full screen from the keys, the wheel, a pinch, the screen.
+//   Commandes          the window's commands as actions, with their keys.
+//   PlateauFenetre     the board the tutor writes on (tutor/plateau.h), shown by the
+//                      controls; it also puts the keyboard focus where the tutor
+//                      says the child acts next.
+//   Clics, Clavier     clicks and keys on labels and digit boxes, which Qt's
+//                      buttons do not need.
+//   Tuteur             the exercise state and the step machine (tutor/), which
+//                      tells its listeners what happens (tutor/observateur.h).
+//   Bulle, Description the owl's words and what each message is (messages/).
+//
+// The path of one click, "A l'aide !" while the child is to type a quotient digit:
+//   the button's clicked → its action, Commandes::aide (F1 triggers it too) →
+//   Tfm::hilfeClick, which acts only while the button is shown → Tuteur::hilfeClick:
+//   counts the help and tells every Observateur → Tuteur::quotientJuste writes the
+//   digit in red through Plateau, here PlateauFenetre, onto the quotient's box →
+//   Tuteur::dire(Message::combienFont): Description says the tutor now awaits an
+//   answer, so PlateauFenetre puts the focus in the answer box, and the bubble (an
+//   Annonce) shows the question and reads it out to screen readers; every
+//   Observateur hears what the owl said.
 //
 // Names kept from the original layout:
 //   Tfm          the window class ("form" fm)
@@ -25,6 +46,7 @@
 
 #include "tutor/enonce.h"
 #include "window/disposition.h"
+#include "window/echelle.h"
 #include "window/plateaufenetre.h"
 
 #include <QScrollArea>
@@ -34,17 +56,14 @@
 
 class Clavier;
 class Clics;
+class Commandes;
 class Hasard;
-class Image;
 class Pause;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+class Placement;
 class Tuteur;
+class Zoom;
 
-class Tfm : public QScrollArea
+class Tfm : public QScrollArea, public Echelle
 {
     Q_OBJECT
 public:
@@ -57,11 +76,10 @@ public:
     // the child had clicked "Nouvelle division"; each later click poses the next.
     void poser(const std::vector<Enonce> &serie);
     const PlateauFenetre &plateau() const { return board; }
+    const Commandes &commandes() const { return *actions; }
 
-    // Client-area size the layout needs at 100 %; a smaller window scrolls.
-    static constexpr int largeurDessin = 881, hauteurDessin = 609;
     // Everything drawn is this many times its size in the layout.
-    qreal zoom() const { return disposition.zoom(); }
+    qreal zoom() const override { return disposition.zoom(); }
 
 protected:
     bool event(QEvent *e) override;
@@ -69,28 +87,12 @@ protected:
     void wheelEvent(QWheelEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void changeEvent(QEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
 
 private:
     static void preparerApplication();
     void preparerFenetre();
     QWidget *creerClient();
-    void creerBulle(QWidget *client);
-    void creerProduits(QWidget *client, int premiereLigne, int derniereLigne);
-    void creerArcs(QWidget *client);
-    void creerSignes(QWidget *client);
-    void creerOuiNon(QWidget *client);
-    void creerScore(QWidget *client);
-    void creerReponse(QWidget *client);
-    void creerBoites(QWidget *client);
-    void creerDiviseurEtQuotient(QWidget *client);
-    void creerNiveaux(QWidget *client);
-    void creerBoutons(QWidget *client);
-    void creerEgalite(QWidget *client);
-    void ordreTabulation();
-    void creerRaccourcis();
-    void zoomer(qreal z);
-    void zoomerDUnPas(int sens);
-    qreal zoomAjuste() const;
     void FormCreate();
     void relier();
     void marquerFocus();
@@ -100,21 +102,11 @@ private:
     void cliqueSur(QWidget *controle);
     void Button1Click();
 
-    Image *Image1, *Image2;
-    QLabel *Label1, *egal, *fois, *plus, *inf, *oui, *non, *Label19, *Label20;
-    QLineEdit *reponse, *dd, *dv, *qt, *rs, *rs2, *dv2;
-    QPushButton *valid, *demarrer, *Button1, *hilfe;
-    QGroupBox *RadioGroup1;
-    QRadioButton *niv1, *niv2, *niv3;
-
     PlateauFenetre board;
     Disposition disposition;
-    // In full screen the zoom fits the layout to the screen until the user picks one; the
-    // window's own zoom comes back when it leaves full screen.
-    bool ajusteALEcran = false;
-    qreal zoomFenetre = 1;
-    qreal zoomAuPincement = 1;
-    int molette = 0; // wheel angle not yet turned into a zoom step
+    std::unique_ptr<Placement> c; // the controls
+    Commandes *actions;
+    std::unique_ptr<Zoom> loupe;
     std::unique_ptr<Hasard> hasardPropre;
     Hasard *hasard;
     Pause *pause;

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/moins.h"
 
-#include "window/disposition.h"
+#include "window/echelle.h"
 
 #include <QPainter>
 #include <QtMath>
@@ -24,7 +24,7 @@ void Moins::paintEvent(QPaintEvent *)
     const QFontMetricsF mesures(font());
     // The digits' ink, from the baseline of a label whose top is `ecart` above this one's.
     const QRectF chiffres = mesures.tightBoundingRect(u"0123456789"_s);
-    const qreal milieu = mesures.ascent() + chiffres.center().y() - ecart * Disposition::zoomDe(this);
+    const qreal milieu = mesures.ascent() + chiffres.center().y() - ecart * Echelle::de(this);
     const QRectF signe = mesures.tightBoundingRect(u"-"_s);
     const int e = epaisseur(font());
     const int gauche = qMax(0, qFloor(signe.left()));

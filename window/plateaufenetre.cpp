@@ -5,10 +5,13 @@
 #include "window/controle.h"
 #include "window/disposition.h"
 
+#include <QCoreApplication>
 #include <QRadioButton>
 #include <QWidget>
 
 #include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -34,8 +37,16 @@ QWidget *PlateauFenetre::element(Element e) const { return elements.at(rang(e));
 
 void PlateauFenetre::montrer(Case c, bool montre) { controle::montrer(cellule(c), montre); }
 void PlateauFenetre::ecrire(Case c, const QString &texte) { controle::ecrire(cellule(c), texte); }
-void PlateauFenetre::fond(Case c, Couleur couleur) { controle::fond(cellule(c), couleur); }
-void PlateauFenetre::encre(Case c, Couleur couleur) { controle::encre(cellule(c), couleur); }
+void PlateauFenetre::fond(Case c, Couleur couleur)
+{
+    controle::fond(cellule(c), couleur);
+    marquerRouge(cellule(c), couleur == Couleur::clRed);
+}
+void PlateauFenetre::encre(Case c, Couleur couleur)
+{
+    controle::encre(cellule(c), couleur);
+    marquerRouge(cellule(c), couleur == Couleur::clRed);
+}
 
 void PlateauFenetre::montrer(Element e, bool montre)
 {
@@ -51,7 +62,27 @@ void PlateauFenetre::ecrire(Element e, const QString &texte)
         placerFocus();
     }
 }
-void PlateauFenetre::fond(Element e, Couleur couleur) { controle::fond(element(e), couleur); }
+void PlateauFenetre::fond(Element e, Couleur couleur)
+{
+    controle::fond(element(e), couleur);
+    marquerRouge(element(e), couleur == Couleur::clRed);
+}
+
+void PlateauFenetre::marquerRouge(QWidget *c, bool rouge)
+{
+    const auto avant = rouges.find(c);
+    if ((avant != rouges.end()) == rouge)
+        return;
+    if (rouge) {
+        const QString description = c->accessibleDescription();
+        rouges.emplace(c, description);
+        const QString mention = QCoreApplication::translate("PlateauFenetre", "écrit en rouge par l'aide");
+        c->setAccessibleDescription(description.isEmpty() ? mention : description + u", "_s + mention);
+    } else {
+        c->setAccessibleDescription(avant->second);
+        rouges.erase(avant);
+    }
+}
 void PlateauFenetre::attendre(Attendu quoi)
 {
     attendu = quoi;
@@ -110,15 +141,15 @@ void PlateauFenetre::placerFocus()
 
 void PlateauFenetre::arc(int colonne, int chiffres)
 {
-    if (chiffres < 0 || chiffres > nbArcs)
+    if (chiffres < 0 || chiffres > Geometrie::nbArcs)
         qFatal("no arc over %d digits", chiffres);
-    for (int a = 1; a <= nbArcs; ++a)
+    for (int a = 1; a <= Geometrie::nbArcs; ++a)
         if (a != chiffres)
             controle::montrer(arcs.at(std::size_t(a - 1)), false);
     if (chiffres == 0)
         return;
     QWidget *montre = arcs.at(std::size_t(chiffres - 1));
-    disposition->deplacer(montre, QPoint(gaucheBoite(colonne) - retraitArc, hautArc));
+    disposition->deplacer(montre, Geometrie::arc(colonne, chiffres).topLeft());
     controle::montrer(montre, true);
 }
 

@@ -3,11 +3,17 @@
 #pragma once
 // The board the tutor writes on, shown by the window's widgets: the cell table
 // `cases`, the named controls, the arcs and the two display groups. The window
-// fills it in once as it creates its controls; pixels are known here alone.
+// fills it in once as it creates its controls. It also puts the keyboard focus
+// where the tutor says the child acts next, and keeps which controls the help
+// wrote in red, for what screen readers say of them.
 
 #include "tutor/plateau.h"
+#include "window/geometrie.h"
+
+#include <QString>
 
 #include <array>
+#include <map>
 #include <vector>
 
 class Disposition;
@@ -16,14 +22,6 @@ class QWidget;
 class PlateauFenetre : public Plateau
 {
 public:
-    // Board geometry in the layout's units: columns sit 32 apart.
-    static constexpr int pasColonne = 32;
-    static constexpr int gaucheBoite1 = 544;
-    static constexpr int retraitArc = 8; // an arc starts this far left of its first digit box
-    static constexpr int hautArc = 40;   // the arcs' top edge, over the dividend
-    static int gaucheBoite(int colonne) { return gaucheBoite1 + pasColonne * (colonne - 1); }
-    static constexpr int nbArcs = 3;     // over one, two or three digits
-
     void placer(Case c, QWidget *controle);
     void placer(Element e, QWidget *controle);
     // The arc over `chiffres` digits, 1 to 3.
@@ -55,15 +53,22 @@ public:
     void montrerEgalite(bool montre) override;
     void montrerNiveaux(bool montre) override;
 
+    // Whether the help wrote this control's answer in red.
+    bool rouge(const QWidget *c) const { return rouges.count(c) != 0; }
+
 private:
     // Puts the keyboard focus where the child acts next, unless it is there already.
     void placerFocus();
+    // A screen reader says the help's red after where the control stands.
+    void marquerRouge(QWidget *c, bool rouge);
 
     Attendu attendu = Attendu::niveau;
     bool focusApresBulle = false;
     static constexpr int nbElements = static_cast<int>(Element::scoreAides) + 1;
     std::array<QWidget *, Case::nombre> cases{};
     std::array<QWidget *, nbElements> elements{};
-    std::array<QWidget *, nbArcs> arcs{};
+    std::array<QWidget *, Geometrie::nbArcs> arcs{};
     Disposition *disposition = nullptr;
+    // The controls the help made red, with their description from before.
+    std::map<const QWidget *, QString> rouges;
 };

@@ -3,7 +3,7 @@
 
 #include "window/style.h"
 
-#include "window/disposition.h"
+#include "window/echelle.h"
 
 #include <QPainter>
 #include <QStyleFactory>
@@ -52,7 +52,7 @@ int Style::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWi
     case PM_IndicatorHeight:
     case PM_RadioButtonLabelSpacing:
     case PM_CheckBoxLabelSpacing:
-        return qRound(taille * Disposition::zoomDe(widget));
+        return qRound(taille * Echelle::de(widget));
     default:
         return taille;
     }

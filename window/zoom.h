@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 The KORALUME developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QtGlobal>
+
+class Disposition;
+class QEvent;
+class QScrollArea;
+class QWheelEvent;
+
+// The window's zoom and full screen: Ctrl and + / - / 0, Ctrl and the wheel, a pinch, F11.
+// The whole layout is placed at one factor by the Disposition; in full screen the factor
+// fits the layout to the screen until the user picks one, and the window's own comes back
+// when it leaves full screen.
+class Zoom
+{
+public:
+    Zoom(QScrollArea &fenetre, Disposition &disposition);
+
+    qreal facteur() const;
+
+    // The commands.
+    void agrandir() { zoomerDUnPas(1); }
+    void rapetisser() { zoomerDUnPas(-1); }
+    void normal();
+    void basculerPleinEcran();
+
+    // From the window's events; true when the event was a zoom and is done with.
+    void etatChange(bool pleinEcranAvant);
+    void redimensionne();
+    bool molette(QWheelEvent *e);
+    bool geste(QEvent *e);
+
+private:
+    void zoomer(qreal z);
+    void zoomerDUnPas(int sens);
+    qreal zoomAjuste() const;
+
+    QScrollArea &fenetre;
+    Disposition &disposition;
+    bool ajusteALEcran = false;
+    qreal zoomFenetre = 1;
+    qreal zoomAuPincement = 1;
+    int molettePendante = 0; // wheel angle not yet turned into a zoom step
+};
