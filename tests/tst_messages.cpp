@@ -48,11 +48,11 @@ void TestMessages::dire_data()
           true);
     ligne("9 abaisser faux", 9, 19, 12, u"Non, essaye à nouveau. Clique sur le chiffre à abaisser."_s, 1, -1, -1,
           true);
-    ligne("10 bravo", 10, 19, 12, u"Bravo. tu peux essayer une nouvelle division."_s, 0);
-    ligne("11 plus petit", 11, 1, 12, u"Erreur ! 1 est plus petit que 12. Clique sur \"non\"."_s, 1, 0, -1);
-    ligne("12 plus grand", 12, 19, 12, u"Erreur ! 19 est plus grand que 12. Clique sur \"oui\"."_s, 1, -1, 0);
-    ligne("12 egal", 12, 12, 12, u"Erreur ! 12 est égal à 12. Clique sur \"oui\"."_s, 1, -1, 0);
-    ligne("13 inegalite", 13, 19, 12, u"L'inégalité n'est pas correcte"_s, 1);
+    ligne("10 bravo", 10, 19, 12, u"Bravo, tu peux essayer une nouvelle division."_s, 0);
+    ligne("11 plus petit", 11, 1, 12, u"Erreur ! 1 est plus petit que 12. Clique sur «\u00a0non\u00a0»."_s, 1, 0, -1);
+    ligne("12 plus grand", 12, 19, 12, u"Erreur ! 19 est plus grand que 12. Clique sur «\u00a0oui\u00a0»."_s, 1, -1, 0);
+    ligne("12 egal", 12, 12, 12, u"Erreur ! 12 est égal à 12. Clique sur «\u00a0oui\u00a0»."_s, 1, -1, 0);
+    ligne("13 inegalite", 13, 19, 12, u"L'inégalité n'est pas correcte."_s, 1);
     ligne("14 reste", 14, 19, 12, u"Le reste n'est pas correct. Recommence."_s, 1);
     ligne("15 produit", 15, 19, 12, u"Le produit n'est pas correct. Recommence."_s, 1);
     ligne("17 dividende", 17, 19, 12, u"Le dividende n'est pas correct. Recommence."_s, 1);
