@@ -120,7 +120,8 @@ void TestOptions::arguments_data()
         {QStringList{u"--plein"_s}, u"koralume : option inconnue «\u00a0--plein\u00a0»."_s, false},
         // A word with one dash is an option's whole name, as Qt's own are.
         {QStringList{u"-plein"_s}, u"koralume : option inconnue «\u00a0-plein\u00a0»."_s, false},
-        {QStringList{u"-platform"_s}, u"koralume : Valeur manquante après"_s, false},
+        {QStringList{u"-platform"_s}, u"koralume : il manque la valeur après «\u00a0-platform\u00a0»."_s, false},
+        {QStringList{u"--help=oui"_s}, u"koralume : l'option «\u00a0--help\u00a0» ne prend pas de valeur."_s, false},
         {QStringList{u"4063/10"_s}, u"koralume : argument inattendu «\u00a04063/10\u00a0» ; une division se donne avec --division"_s, false},
         {division({u"abc/7"_s}), u"koralume : --division abc/7 : «\u00a0abc\u00a0» n'est pas un nombre entier"_s, true},
         // Shown, not obeyed by the terminal.

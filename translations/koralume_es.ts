@@ -276,6 +276,14 @@ Inicie el programa desde un escritorio; sin pantalla, «%1 --help» y «%1 --ver
         <source>argument inattendu «&#xa0;%1&#xa0;» ; une division se donne avec --division, par exemple --division 4063/10.</source>
         <translation>argumento inesperado «%1»; una división se da con --division, por ejemplo --division 4063/10.</translation>
     </message>
+    <message>
+        <source>il manque la valeur après «&#xa0;%1&#xa0;».</source>
+        <translation>falta el valor después de «%1».</translation>
+    </message>
+    <message>
+        <source>l&apos;option «&#xa0;%1&#xa0;» ne prend pas de valeur.</source>
+        <translation>la opción «%1» no lleva valor.</translation>
+    </message>
 </context>
 <context>
     <name>Tfm</name>

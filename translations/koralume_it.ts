@@ -276,6 +276,14 @@ Avvii il programma da un desktop; senza schermo, «%1 --help» e «%1 --version�
         <source>argument inattendu «&#xa0;%1&#xa0;» ; une division se donne avec --division, par exemple --division 4063/10.</source>
         <translation>argomento inatteso «%1»; una divisione si indica con --division, per esempio --division 4063/10.</translation>
     </message>
+    <message>
+        <source>il manque la valeur après «&#xa0;%1&#xa0;».</source>
+        <translation>manca il valore dopo «%1».</translation>
+    </message>
+    <message>
+        <source>l&apos;option «&#xa0;%1&#xa0;» ne prend pas de valeur.</source>
+        <translation>l&apos;opzione «%1» non vuole un valore.</translation>
+    </message>
 </context>
 <context>
     <name>Tfm</name>

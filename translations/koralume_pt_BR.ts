@@ -276,6 +276,14 @@ Inicie o programa a partir de uma área de trabalho; sem tela, “%1 --help” e
         <source>argument inattendu «&#xa0;%1&#xa0;» ; une division se donne avec --division, par exemple --division 4063/10.</source>
         <translation>argumento inesperado “%1”; uma divisão é indicada com --division, por exemplo --division 4063/10.</translation>
     </message>
+    <message>
+        <source>il manque la valeur après «&#xa0;%1&#xa0;».</source>
+        <translation>falta o valor depois de “%1”.</translation>
+    </message>
+    <message>
+        <source>l&apos;option «&#xa0;%1&#xa0;» ne prend pas de valeur.</source>
+        <translation>a opção “%1” não recebe valor.</translation>
+    </message>
 </context>
 <context>
     <name>Tfm</name>

@@ -47,21 +47,20 @@ LigneDeCommande::LigneDeCommande()
     // Qt's own options are written with one dash, "-platform offscreen": so may the program's
     // be, and "-division" is the option, not "-d -i -v...".
     analyseur.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    for (const QCommandLineOption &o : {aide, version, division, dialogue, tableau})
-        analyseur.addOption(o);
     // Those the application object takes out of the arguments (QGuiApplication, QApplication
     // and the X11 platform), with a value or without.
-    for (const char *qt : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
-                           "qwindowtitle", "title", "qwindowicon", "icon", "session", "style", "stylesheet", "display",
-                           "name", "visual"}) {
-        QCommandLineOption o(QString::fromLatin1(qt), QString(), u"valeur"_s);
+    QList<QCommandLineOption> qt;
+    for (const char *nom : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
+                            "qwindowtitle", "title", "qwindowicon", "icon", "session", "style", "stylesheet", "display",
+                            "name", "visual"})
+        qt << QCommandLineOption(QString::fromLatin1(nom), QString(), u"valeur"_s);
+    for (const char *nom : {"reverse", "widgetcount", "testability", "nograb", "dograb"})
+        qt << QCommandLineOption(QString::fromLatin1(nom));
+    for (QCommandLineOption &o : qt)
         o.setFlags(QCommandLineOption::HiddenFromHelp);
+    for (const QCommandLineOption &o : QList<QCommandLineOption>{aide, version, division, dialogue, tableau} + qt) {
         analyseur.addOption(o);
-    }
-    for (const char *qt : {"reverse", "widgetcount", "testability", "nograb", "dograb"}) {
-        QCommandLineOption o(QString::fromLatin1(qt));
-        o.setFlags(QCommandLineOption::HiddenFromHelp);
-        analyseur.addOption(o);
+        (o.valueName().isEmpty() ? sansValeur : avecValeur) << o.names();
     }
 }
 
@@ -87,9 +86,22 @@ bool LigneDeCommande::lire(const QStringList &arguments)
         if (!inconnues.isEmpty())
             return refuser(tr("option inconnue «\u00a0%1\u00a0».")
                                .arg(LecteurEnonce::citer(commeEcrite(inconnues.constFirst(), arguments))));
-        // The parser takes whatever follows --division as its value: only a last one has none.
-        if (arguments.size() > 1 && arguments.constLast().startsWith(u'-') && nom(arguments.constLast()) == u"division"_s)
-            return refuser(tr("il manque la division après --division, par exemple --division 4063/10."));
+        // The parser takes whatever follows an option with a value as its value: only a last one has none.
+        const QString &derniere = arguments.constLast();
+        if (arguments.size() > 1 && derniere.startsWith(u'-') && !derniere.contains(u'=')
+            && avecValeur.contains(nom(derniere))) {
+            if (nom(derniere) == u"division"_s)
+                return refuser(tr("il manque la division après --division, par exemple --division 4063/10."));
+            return refuser(tr("il manque la valeur après «\u00a0%1\u00a0».").arg(derniere));
+        }
+        // The parser's own messages quote the option with straight quotes, in every language.
+        for (const QString &a : arguments.mid(1)) {
+            if (a == u"--"_s)
+                break;
+            if (a.startsWith(u'-') && a.contains(u'=') && sansValeur.contains(nom(a)))
+                return refuser(tr("l'option «\u00a0%1\u00a0» ne prend pas de valeur.")
+                                   .arg(LecteurEnonce::citer(a.section(u'=', 0, 0))));
+        }
         return refuser(analyseur.errorText());
     }
     if (analyseur.isSet(aide)) {

@@ -44,4 +44,5 @@ private:
 
     QCommandLineParser analyseur;
     QCommandLineOption aide, version, division, dialogue, tableau;
+    QStringList avecValeur, sansValeur; // the names of every option, Qt's included
 };
