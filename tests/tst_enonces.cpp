@@ -172,25 +172,30 @@ void TestEnonces::dialogue()
 
 void TestEnonces::coller_data()
 {
+    QTest::addColumn<QString>("deja"); // in the dividend's box before
     QTest::addColumn<QString>("boite"); // where it is pasted
     QTest::addColumn<QString>("collee");
     QTest::addColumn<QString>("dividende"); // what the boxes then hold
     QTest::addColumn<QString>("diviseur");
     QTest::addColumn<QString>("faute"); // a piece of what is said beside the dividend
-    QTest::newRow("4063/10") << u"dividende"_s << u"4063/10"_s << u"4063"_s << u"10"_s << QString();
-    QTest::newRow("dans le diviseur") << u"diviseur"_s << u"4063:10"_s << u"4063"_s << u"10"_s << QString();
-    QTest::newRow("a la francaise") << u"dividende"_s << u"98\u202f765 \u00f7 43"_s << u"98\u202f765"_s << u"43"_s
-                                    << QString();
-    QTest::newRow("refusee") << u"dividende"_s << u"23456/2"_s << u"23456"_s << u"2"_s << u"va jusqu'à 19999"_s;
+    QTest::newRow("4063/10") << QString() << u"dividende"_s << u"4063/10"_s << u"4063"_s << u"10"_s << QString();
+    QTest::newRow("dans le diviseur") << u"99"_s << u"diviseur"_s << u"4063:10"_s << u"4063"_s << u"10"_s << QString();
+    QTest::newRow("le signe et le diviseur") << u"4063"_s << u"diviseur"_s << u"/10"_s << u"4063"_s << u"10"_s
+                                             << QString();
+    QTest::newRow("a la francaise") << QString() << u"dividende"_s << u"98\u202f765 \u00f7 43"_s << u"98\u202f765"_s
+                                    << u"43"_s << QString();
+    QTest::newRow("refusee") << QString() << u"dividende"_s << u"23456/2"_s << u"23456"_s << u"2"_s
+                             << u"va jusqu'à 19999"_s;
     // 128 KiB without a space: the box keeps what it holds, the message says its length.
-    QTest::newRow("128 Kio") << u"dividende"_s << QString(128 * 1024, u'7') << QString(32767, u'7') << QString()
-                             << u"Le dividende écrit a 32767 caractères"_s;
+    QTest::newRow("128 Kio") << QString() << u"dividende"_s << QString(128 * 1024, u'7') << QString(32767, u'7')
+                             << QString() << u"Le dividende écrit a 32767 caractères"_s;
 }
 
 // A division pasted whole fills both boxes; whatever is pasted, the window keeps its layout and
 // says all of its message.
 void TestEnonces::coller()
 {
+    QFETCH(QString, deja);
     QFETCH(QString, boite);
     QFETCH(QString, collee);
     QFETCH(QString, dividende);
@@ -202,6 +207,7 @@ void TestEnonces::coller()
     const std::pair boites{d.findChild<QLineEdit *>(u"dividende"_s), d.findChild<QLineEdit *>(u"diviseur"_s)};
     auto *message = d.findChild<QLabel *>(u"fauteDividende"_s);
     const auto place = [&] { return std::tuple{boites.first->geometry(), boites.second->geometry(), message->geometry()}; };
+    boites.first->setText(deja);
     const auto avant = place();
 
     QGuiApplication::clipboard()->setText(collee);

@@ -83,21 +83,25 @@ DialoguePoser::DialoguePoser(QWidget *parent) : QDialog(parent)
     for (QLineEdit *e : {dividende, diviseur}) {
         e->setMinimumWidth(e->sizeHint().width());
         connect(e, &QLineEdit::textChanged, this, &DialoguePoser::verifier);
-        connect(e, &QLineEdit::textEdited, this, &DialoguePoser::repartir);
+        connect(e, &QLineEdit::textEdited, this, [this, e](const QString &texte) { repartir(e, texte); });
     }
     verifier();
     dividende->setFocus();
 }
 
 // "4063/10" pasted or typed whole in either box, however the teacher writes a division: the
-// dividend goes to its box and the divisor to its own, where the typing goes on.
-void DialoguePoser::repartir(const QString &texte)
+// dividend goes to its box and the divisor to its own, where the typing goes on. A side left
+// empty ("4063/" typed, or "/10") leaves the other box as it was.
+void DialoguePoser::repartir(QLineEdit *ecrite, const QString &texte)
 {
     const auto parties = LecteurEnonce::separer(texte);
     if (!parties)
         return;
-    dividende->setText(parties->first);
-    diviseur->setText(parties->second);
+    const auto &[avant, apres] = *parties;
+    if (!avant.isEmpty() || ecrite == dividende)
+        dividende->setText(avant);
+    if (!apres.isEmpty() || ecrite == diviseur)
+        diviseur->setText(apres);
     diviseur->setFocus();
     diviseur->end(false);
 }

@@ -23,7 +23,7 @@ public:
     Enonce enonce() const { return choisie; }
 
 private:
-    void repartir(const QString &texte);
+    void repartir(QLineEdit *ecrite, const QString &texte);
     void verifier();
 
     QLineEdit *dividende, *diviseur;

@@ -50,12 +50,12 @@ LigneDeCommande::LigneDeCommande()
     // Those the application object takes out of the arguments (QGuiApplication, QApplication
     // and the X11 platform), with a value or without.
     QList<QCommandLineOption> qt;
-    for (const char *nom : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
-                            "qwindowtitle", "title", "qwindowicon", "icon", "session", "style", "stylesheet", "display",
-                            "name", "visual"})
-        qt << QCommandLineOption(QString::fromLatin1(nom), QString(), u"valeur"_s);
-    for (const char *nom : {"reverse", "widgetcount", "testability", "nograb", "dograb"})
-        qt << QCommandLineOption(QString::fromLatin1(nom));
+    for (const char *option : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
+                               "qwindowtitle", "title", "qwindowicon", "icon", "session", "style", "stylesheet",
+                               "display", "name", "visual"})
+        qt << QCommandLineOption(QString::fromLatin1(option), QString(), u"valeur"_s);
+    for (const char *option : {"reverse", "widgetcount", "testability", "nograb", "dograb"})
+        qt << QCommandLineOption(QString::fromLatin1(option));
     for (QCommandLineOption &o : qt)
         o.setFlags(QCommandLineOption::HiddenFromHelp);
     for (const QCommandLineOption &o : QList<QCommandLineOption>{aide, version, division, dialogue, tableau} + qt) {
