@@ -281,7 +281,7 @@ public:
         const QString bulle = b.bulle();
         const bool aide = b.etat().aideutilisee;
         const QString attendu = aide ? u"C'est bien. Essaye une nouvelle division sans utiliser la touche d'aide."_s
-                                     : u"Bravo. tu peux essayer une nouvelle division."_s;
+                                     : u"Bravo, tu peux essayer une nouvelle division."_s;
         if (bulle != attendu)
             return u"the exercise ended with: "_s + bulle;
         return {};
@@ -310,7 +310,7 @@ private:
         };
         const auto invitation = u"Clique sur Nouvelle division";
         if (fini)
-            return dit({u"Bravo. ", u"C'est bien. ", u"Voici la réponse. ", invitation});
+            return dit({u"Bravo, ", u"C'est bien. ", u"Voici la réponse. ", invitation});
         switch (e) {
         case Etape::aucune: return dit({u"Bonjour !", invitation});
         case Etape::partiel: return dit({u" est-il assez grand pour contenir le diviseur ?", u"Erreur ! "});
