@@ -37,18 +37,18 @@ QString Bulle::texte(Message code, quint32 partiel, quint32 diviseur)
         //: %1 is the question asked again, a whole sentence of its own.
         return tr("Non, essaye à nouveau. %1").arg(texte(*Description::de(code).repete, partiel, diviseur));
     case Message::bravo:
-        return tr("Bravo. tu peux essayer une nouvelle division.");
+        return tr("Bravo, tu peux essayer une nouvelle division.");
     case Message::plusPetit:
         //: "non" is the word the child clicks for no, beside the bubble.
-        return tr("Erreur ! %1 est plus petit que %2. Clique sur \"non\".").arg(P, D);
+        return tr("Erreur ! %1 est plus petit que %2. Clique sur «\u00a0non\u00a0».").arg(P, D);
     case Message::plusGrand:
         // "plus grand que" would be false when both numbers are the same.
         //: "oui" is the word the child clicks for yes, beside the bubble.
-        return (partiel == diviseur ? tr("Erreur ! %1 est égal à %2. Clique sur \"oui\".")
-                                    : tr("Erreur ! %1 est plus grand que %2. Clique sur \"oui\"."))
+        return (partiel == diviseur ? tr("Erreur ! %1 est égal à %2. Clique sur «\u00a0oui\u00a0».")
+                                    : tr("Erreur ! %1 est plus grand que %2. Clique sur «\u00a0oui\u00a0»."))
             .arg(P, D);
     case Message::inegaliteFausse:
-        return tr("L'inégalité n'est pas correcte");
+        return tr("L'inégalité n'est pas correcte.");
     case Message::resteFaux:
         return tr("Le reste n'est pas correct. Recommence.");
     case Message::produitFaux:

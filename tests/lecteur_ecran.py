@@ -198,7 +198,7 @@ def scenario():
 
     # At level 2 one digit never holds the divisor: oui is wrong, and then gone from the screen.
     f.appuyer(f.nomme("label", "oui"))
-    dit('Erreur ! %s est plus petit que %d. Clique sur "non".' % (dividende[:pris], diviseur))
+    dit("Erreur ! %s est plus petit que %d. Clique sur «\u00a0non\u00a0»." % (dividende[:pris], diviseur))
     if montre(f.nomme("label", "oui")):
         echec("oui encore à l'écran après l'erreur")
     while int(dividende[:pris]) < diviseur:

@@ -331,10 +331,10 @@ def scenario(orca):
     haut = lambda d: True
     chiffre1 = int(dividende[0])
     if chiffre1 < diviseur:
-        faux, erreur = "oui", 'Erreur ! %d est plus petit que %d. Clique sur "non".' % (chiffre1, diviseur)
+        faux, erreur = "oui", "Erreur ! %d est plus petit que %d. Clique sur «\u00a0non\u00a0»." % (chiffre1, diviseur)
     else:
         comparaison = "est égal à" if chiffre1 == diviseur else "est plus grand que"
-        faux, erreur = "non", 'Erreur ! %d %s %d. Clique sur "oui".' % (chiffre1, comparaison, diviseur)
+        faux, erreur = "non", "Erreur ! %d %s %d. Clique sur «\u00a0oui\u00a0»." % (chiffre1, comparaison, diviseur)
     dit(cliquer(orca, haut, egale(faux), [erreur]), ["notification " + erreur])
     while int(dividende[:pris]) < diviseur:
         pris += 1
@@ -397,7 +397,7 @@ def scenario(orca):
         dit(orca.touches("Tab"), [nom + " texte."])
         orca.touches(*str(valeur))
     dit(orca.touches("Tab"), ["valider bouton"])
-    bravo = "Bravo. tu peux essayer une nouvelle division."
+    bravo = "Bravo, tu peux essayer une nouvelle division."
     dits = orca.touches("Return", attendu=[bravo, "Tu as demandé de l'aide"])
     dit(dits, ["notification " + bravo, "notification Tu t'es trompé 2 fois",
                "notification Tu as demandé de l'aide 0 fois"])

@@ -92,7 +92,7 @@ void TestBalayage::jouerTout()
     Joueur joueur(b.fm);
     b.choisirNiveau(niveau);
     QWidget *demarrer = b.w(u"demarrer"_s);
-    const QString bravo = u"Bravo. tu peux essayer une nouvelle division."_s;
+    const QString bravo = u"Bravo, tu peux essayer une nouvelle division."_s;
     const QString zeroErreur = u"Tu t'es trompé 0 fois"_s, zeroAide = u"Tu as demandé de l'aide 0 fois"_s;
     std::map<int, int> parLongueur; // divisions by number of quotient digits
     QElapsedTimer montre;

@@ -151,7 +151,7 @@ void TestDivision::divisionsEntieres()
     QCOMPARE(b.etat().etape, Etape::egalite);
     QCOMPARE(b.etat().erreurs, 0u);
     b.ecrireEgalite(d);
-    QCOMPARE(b.bulle(), u"Bravo. tu peux essayer une nouvelle division."_s);
+    QCOMPARE(b.bulle(), u"Bravo, tu peux essayer une nouvelle division."_s);
     QCOMPARE(b.lirePlateau(), d.grille);
 }
 
@@ -167,19 +167,19 @@ void TestDivision::partiel_data()
     QTest::addColumn<bool>("nonMontre");
 
     QTest::newRow("oui trop tot") << 2 << 1987u << 12u << u"o"_s
-                                  << u"Erreur ! 1 est plus petit que 12. Clique sur \"non\"."_s << 1u << false << true;
+                                  << u"Erreur ! 1 est plus petit que 12. Clique sur «\u00a0non\u00a0»."_s << 1u << false << true;
     QTest::newRow("non apres l'erreur") << 2 << 1987u << 12u << u"on"_s
                                         << u"19 est-il assez grand pour contenir le diviseur ? (clique sur oui ou non)"_s
                                         << 1u << true << true;
     QTest::newRow("non de trop") << 2 << 1987u << 12u << u"nn"_s
-                                 << u"Erreur ! 19 est plus grand que 12. Clique sur \"oui\"."_s << 1u << true << false;
+                                 << u"Erreur ! 19 est plus grand que 12. Clique sur «\u00a0oui\u00a0»."_s << 1u << true << false;
     QTest::newRow("egal au diviseur, non") << 1 << 721u << 7u << u"n"_s
-                                           << u"Erreur ! 7 est égal à 7. Clique sur \"oui\"."_s << 1u << true << false;
+                                           << u"Erreur ! 7 est égal à 7. Clique sur «\u00a0oui\u00a0»."_s << 1u << true << false;
     QTest::newRow("trois chiffres puis non") << 3 << 10000u << 99u << u"nnn"_s
-                                             << u"Erreur ! 100 est plus grand que 99. Clique sur \"oui\"."_s << 1u
+                                             << u"Erreur ! 100 est plus grand que 99. Clique sur «\u00a0oui\u00a0»."_s << 1u
                                              << true << false;
     QTest::newRow("oui deux fois de suite") << 2 << 1987u << 12u << u"oo"_s
-                                            << u"Erreur ! 1 est plus petit que 12. Clique sur \"non\"."_s << 1u << false
+                                            << u"Erreur ! 1 est plus petit que 12. Clique sur «\u00a0non\u00a0»."_s << 1u << false
                                             << true;
 }
 
@@ -394,11 +394,11 @@ void TestDivision::doublesClics_data()
     QTest::addColumn<QString>("bulle");
     QTest::addColumn<quint32>("erreurs");
     QTest::newRow("non") << 1 << 814u << 9u << QStringList() << u"non"_s << 0
-                         << u"Erreur ! 81 est plus grand que 9. Clique sur \"oui\"."_s << 1u;
+                         << u"Erreur ! 81 est plus grand que 9. Clique sur «\u00a0oui\u00a0»."_s << 1u;
     // The first click on oui hides it, so the second press only finds it after a near miss.
     QTest::newRow("oui, juste a cote puis dessus")
         << 2 << 1987u << 12u << QStringList() << u"oui"_s << 2
-        << u"Erreur ! 1 est plus petit que 12. Clique sur \"non\"."_s << 1u;
+        << u"Erreur ! 1 est plus petit que 12. Clique sur «\u00a0non\u00a0»."_s << 1u;
     QTest::newRow("chiffre du dividende a abaisser")
         << 2 << 1987u << 12u << QStringList{u"non"_s, u"oui"_s, u"=1"_s, u"=12"_s, u"=7"_s} << u"Edit5"_s << 0
         << u"Non, essaye à nouveau. Clique sur le chiffre à abaisser."_s << 2u;

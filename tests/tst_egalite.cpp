@@ -40,8 +40,8 @@ void TestEgalite::verification_data()
     const QString faux17 = u"Le dividende n'est pas correct. Recommence."_s;
     const QString faux15 = u"Le produit n'est pas correct. Recommence."_s;
     const QString faux14 = u"Le reste n'est pas correct. Recommence."_s;
-    const QString faux13 = u"L'inégalité n'est pas correcte"_s;
-    const QString bravo = u"Bravo. tu peux essayer une nouvelle division."_s;
+    const QString faux13 = u"L'inégalité n'est pas correcte."_s;
+    const QString bravo = u"Bravo, tu peux essayer une nouvelle division."_s;
     QTest::newRow("juste") << QStringList{u"1987"_s, u"12"_s, u"165"_s, u"7"_s, u"7"_s, u"12"_s} << bravo;
     QTest::newRow("facteurs echanges") << QStringList{u"1987"_s, u"165"_s, u"12"_s, u"7"_s, u"7"_s, u"12"_s} << bravo;
     QTest::newRow("dividende faux avant tout") << QStringList{u"1988"_s, u""_s, u""_s, u""_s, u""_s, u""_s} << faux17;
@@ -114,7 +114,7 @@ void TestEgalite::finSansAide()
     b.repondre(u"x"_s); // wrong
     b.jouerChiffres(d);
     b.ecrireEgalite(d);
-    QCOMPARE(b.bulle(), u"Bravo. tu peux essayer une nouvelle division."_s);
+    QCOMPARE(b.bulle(), u"Bravo, tu peux essayer une nouvelle division."_s);
     QCOMPARE(b.texte(u"Label19"_s), u"Tu t'es trompé 2 fois"_s);
     QCOMPARE(b.texte(u"Label20"_s), u"Tu as demandé de l'aide 0 fois"_s);
     for (const QString &nom : {u"RadioGroup1"_s, u"niv1"_s, u"niv2"_s, u"niv3"_s, u"demarrer"_s})
@@ -324,7 +324,7 @@ void TestEgalite::plusDeMarquesRouges()
     b.trouverPartiel(e);
     b.jouerChiffres(e);
     b.ecrireEgalite(e);
-    QCOMPARE(b.bulle(), u"Bravo. tu peux essayer une nouvelle division."_s);
+    QCOMPARE(b.bulle(), u"Bravo, tu peux essayer une nouvelle division."_s);
 }
 
 // A child clicking "valider" 300 times on an empty box is told 300, not a wrapped count.
@@ -347,11 +347,11 @@ void TestEgalite::boutonsCachesInertes()
     const Division d(2, 1987, 12);
     Banc b;
     b.jouer(d);
-    QCOMPARE(b.bulle(), u"Bravo. tu peux essayer une nouvelle division."_s);
+    QCOMPARE(b.bulle(), u"Bravo, tu peux essayer une nouvelle division."_s);
     b.w<QPushButton>(u"hilfe"_s)->click();
     b.w<QPushButton>(u"valid"_s)->click();
     QCOMPARE(b.etat().aides, 0u);
-    QCOMPARE(b.bulle(), u"Bravo. tu peux essayer une nouvelle division."_s);
+    QCOMPARE(b.bulle(), u"Bravo, tu peux essayer une nouvelle division."_s);
     QCOMPARE(b.texte(u"Label20"_s), u"Tu as demandé de l'aide 0 fois"_s);
 }
 

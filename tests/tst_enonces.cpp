@@ -11,6 +11,9 @@
 #include "window/dialogueposer.h"
 #include "window/lignedecommande.h"
 
+#include <QClipboard>
+#include <QLayout>
+
 class TestEnonces : public QObject
 {
     Q_OBJECT
@@ -20,6 +23,8 @@ private slots:
     void bords();
     void limitesDuPlateau();
     void dialogue();
+    void coller_data();
+    void coller();
 };
 
 namespace {
@@ -163,6 +168,61 @@ void TestEnonces::dialogue()
     b.fm.poser({d.enonce()});
     QVERIFY(coche(b, 3));
     jouerJusquauBout(b, Division(3, 23456, 23));
+}
+
+void TestEnonces::coller_data()
+{
+    QTest::addColumn<QString>("deja"); // in the dividend's box before
+    QTest::addColumn<QString>("boite"); // where it is pasted
+    QTest::addColumn<QString>("collee");
+    QTest::addColumn<QString>("dividende"); // what the boxes then hold
+    QTest::addColumn<QString>("diviseur");
+    QTest::addColumn<QString>("faute"); // a piece of what is said beside the dividend
+    QTest::newRow("4063/10") << QString() << u"dividende"_s << u"4063/10"_s << u"4063"_s << u"10"_s << QString();
+    QTest::newRow("dans le diviseur") << u"99"_s << u"diviseur"_s << u"4063:10"_s << u"4063"_s << u"10"_s << QString();
+    QTest::newRow("le signe et le diviseur") << u"4063"_s << u"diviseur"_s << u"/10"_s << u"4063"_s << u"10"_s
+                                             << QString();
+    QTest::newRow("a la francaise") << QString() << u"dividende"_s << u"98\u202f765 \u00f7 43"_s << u"98\u202f765"_s
+                                    << u"43"_s << QString();
+    QTest::newRow("refusee") << QString() << u"dividende"_s << u"23456/2"_s << u"23456"_s << u"2"_s
+                             << u"va jusqu'à 19999"_s;
+    // 128 KiB without a space: the box keeps what it holds, the message says its length.
+    QTest::newRow("128 Kio") << QString() << u"dividende"_s << QString(128 * 1024, u'7') << QString(32767, u'7')
+                             << QString() << u"Le dividende écrit a 32767 caractères"_s;
+}
+
+// A division pasted whole fills both boxes; whatever is pasted, the window keeps its layout and
+// says all of its message.
+void TestEnonces::coller()
+{
+    QFETCH(QString, deja);
+    QFETCH(QString, boite);
+    QFETCH(QString, collee);
+    QFETCH(QString, dividende);
+    QFETCH(QString, diviseur);
+    QFETCH(QString, faute);
+    DialoguePoser d;
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    const std::pair boites{d.findChild<QLineEdit *>(u"dividende"_s), d.findChild<QLineEdit *>(u"diviseur"_s)};
+    auto *message = d.findChild<QLabel *>(u"fauteDividende"_s);
+    const auto place = [&] { return std::tuple{boites.first->geometry(), boites.second->geometry(), message->geometry()}; };
+    boites.first->setText(deja);
+    const auto avant = place();
+
+    QGuiApplication::clipboard()->setText(collee);
+    d.findChild<QLineEdit *>(boite)->setFocus();
+    QTest::keyClick(d.windowHandle(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(boites.first->text(), dividende);
+    QCOMPARE(boites.second->text(), diviseur);
+    QVERIFY2(faute.isEmpty() ? message->text().isEmpty() : message->text().contains(faute), qPrintable(message->text()));
+    QCOMPARE(d.findChild<QPushButton *>(u"commencer"_s)->isEnabled(), faute.isEmpty());
+    d.layout()->activate();
+    QCOMPARE(place(), avant);
+    QVERIFY(message->heightForWidth(message->width()) <= message->height());
+    // The typing goes on in the divisor's box.
+    if (!diviseur.isEmpty())
+        QTRY_VERIFY(boites.second->hasFocus());
 }
 
 KORALUME_TEST_MAIN(TestEnonces)

@@ -11,6 +11,7 @@
 #include "window/placement.h"
 
 #include <QAccessible>
+#include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
@@ -19,6 +20,8 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -101,6 +104,9 @@ QStringList marques(const QString &texte)
     return m;
 }
 
+// A sentence that starts in lower case after a full stop: "Bravo. tu peux".
+const QRegularExpression phraseEnMinuscule(u"[.!?]\\s+\\p{Ll}"_s);
+
 QStringList mots(const QString &texte)
 {
     QStringList m;
@@ -142,6 +148,8 @@ private slots:
     void traduit_data();
     void traduit();
     void espagnol();
+    void textes_data();
+    void textes();
     void tientEnPlace_data();
     void tientEnPlace();
 };
@@ -149,25 +157,29 @@ private slots:
 void TestLangues::choix_data()
 {
     QTest::addColumn<QStringList>("systeme");
-    QTest::addColumn<QString>("parlee"); // empty: French, the texts' own
+    QTest::addColumn<QString>("parlee"); // the language of the translation returned
     QTest::addColumn<QString>("erreurs");
     QTest::addColumn<QString>("qt"); // a word of Qt's own, in its help of the options
+    QTest::addColumn<QString>("coller"); // and in the answer box's menu
     const QString fr = u"Tu t'es trompé 2 fois"_s, es = u"Te has equivocado 2 veces"_s, it = u"Hai sbagliato 2 volte"_s,
-                  pt = u"Enganaste-te 2 vezes"_s, br = u"Você errou 2 vezes"_s, options = u"Options:"_s;
-    QTest::newRow("espagnol d'Espagne") << QStringList{u"es-ES"_s} << u"es"_s << es << u"Opciones:"_s;
-    QTest::newRow("espagnol du Mexique") << QStringList{u"es_MX"_s} << u"es"_s << es << u"Opciones:"_s;
-    QTest::newRow("italien") << QStringList{u"it-IT"_s} << u"it"_s << it << u"Opzioni:"_s;
-    // Debian has Qt's words in Brazilian Portuguese only.
-    QTest::newRow("portugais") << QStringList{u"pt-PT"_s} << u"pt"_s << pt << options;
-    QTest::newRow("portugais seul") << QStringList{u"pt"_s} << u"pt"_s << pt << options;
-    QTest::newRow("portugais du Brésil") << QStringList{u"pt-BR"_s} << u"pt_BR"_s << br << u"Opções:"_s;
+                  pt = u"Enganaste-te 2 vezes"_s, br = u"Erros: 2"_s;
+    // French has no translation of its own, Qt's French words only.
+    const QString francais = u"fr_FR"_s, options = u"Options :"_s, colle = u"Co&ller"_s;
+    QTest::newRow("espagnol d'Espagne") << QStringList{u"es-ES"_s} << u"es"_s << es << u"Opciones:"_s << u"&Pegar"_s;
+    QTest::newRow("espagnol du Mexique") << QStringList{u"es_MX"_s} << u"es"_s << es << u"Opciones:"_s << u"&Pegar"_s;
+    QTest::newRow("italien") << QStringList{u"it-IT"_s} << u"it"_s << it << u"Opzioni:"_s << u"&Incolla"_s;
+    // Debian has Qt's words in Brazilian Portuguese only; the program brings its own for Portugal.
+    QTest::newRow("portugais") << QStringList{u"pt-PT"_s} << u"pt_PT"_s << pt << u"Opções:"_s << u"Co&lar"_s;
+    QTest::newRow("portugais seul") << QStringList{u"pt"_s} << u"pt_PT"_s << pt << u"Opções:"_s << u"Co&lar"_s;
+    QTest::newRow("portugais du Brésil") << QStringList{u"pt-BR"_s} << u"pt_BR"_s << br << u"Opções:"_s << u"C&olar"_s;
     QTest::newRow("nom de variable d'environnement") << QStringList{u"pt_BR.UTF-8"_s} << u"pt_BR"_s << br
-                                                      << u"Opções:"_s;
-    QTest::newRow("allemand puis italien") << QStringList{u"de-DE"_s, u"it"_s} << u"it"_s << it << u"Opzioni:"_s;
-    QTest::newRow("français avant l'espagnol") << QStringList{u"fr-FR"_s, u"es-ES"_s} << QString() << fr << options;
-    QTest::newRow("anglais seul") << QStringList{u"en-US"_s} << QString() << fr << options;
-    QTest::newRow("la langue C") << QStringList{u"C"_s} << QString() << fr << options;
-    QTest::newRow("aucune") << QStringList{} << QString() << fr << options;
+                                                      << u"Opções:"_s << u"C&olar"_s;
+    QTest::newRow("allemand puis italien") << QStringList{u"de-DE"_s, u"it"_s} << u"it"_s << it << u"Opzioni:"_s
+                                           << u"&Incolla"_s;
+    QTest::newRow("français avant l'espagnol") << QStringList{u"fr-FR"_s, u"es-ES"_s} << francais << fr << options << colle;
+    QTest::newRow("anglais seul") << QStringList{u"en-US"_s} << francais << fr << options << colle;
+    QTest::newRow("la langue C") << QStringList{u"C"_s} << francais << fr << options << colle;
+    QTest::newRow("aucune") << QStringList{} << francais << fr << options << colle;
 }
 
 void TestLangues::choix()
@@ -176,14 +188,27 @@ void TestLangues::choix()
     QFETCH(QString, parlee);
     QFETCH(QString, erreurs);
     QFETCH(QString, qt);
+    QFETCH(QString, coller);
+    // The entries of a real box's menu, shortcuts left out.
+    const auto menu = [] {
+        QLineEdit boite;
+        const std::unique_ptr<QMenu> m(boite.createStandardContextMenu());
+        QStringList textes;
+        for (const QAction *a : m->actions())
+            textes << a->text().section(u'\t', 0, 0);
+        return textes;
+    };
     {
         const std::unique_ptr<QTranslator> t(Langue::installer(systeme));
-        QCOMPARE(t ? t->language() : QString(), parlee);
+        QVERIFY(t);
+        QCOMPARE(t->language(), parlee);
         QCOMPARE(Bulle::scoreErreurs(2), erreurs);
         QCOMPARE(QCoreApplication::translate("QCommandLineParser", "Options:"), qt);
+        QVERIFY2(menu().contains(coller), qPrintable(menu().join(u", "_s)));
     }
     // Qt's words go away with the program's.
     QCOMPARE(QCoreApplication::translate("QCommandLineParser", "Options:"), u"Options:"_s);
+    QVERIFY(menu().contains(u"&Paste"_s));
 }
 
 void TestLangues::traduit_data()
@@ -211,8 +236,14 @@ void TestLangues::traduit()
     QCOMPARE(lupdate.exitCode(), 0);
 
     std::set<std::pair<QString, QString>> attendues;
-    for (const Entree &e : lireTs(frais))
+    for (const Entree &e : lireTs(frais)) {
         attendues.insert({e.contexte, e.source});
+        // French quotes, a no-break space inside them so that a line never breaks there.
+        QVERIFY2(!e.source.contains(u'"') && e.source.count(u"«\u00a0"_s) == e.source.count(u'«')
+                     && e.source.count(u"\u00a0»"_s) == e.source.count(u'»'),
+                 qPrintable(u"quotes: "_s + e.source));
+        QVERIFY2(!e.source.contains(phraseEnMinuscule), qPrintable(u"sentence in lower case: "_s + e.source));
+    }
     QVERIFY(attendues.size() > 50);
 
     std::set<std::pair<QString, QString>> traduites;
@@ -225,6 +256,7 @@ void TestLangues::traduit()
             QVERIFY2(e.traductions.size() >= 2, qPrintable(u"one plural form only: "_s + ou));
         for (const QString &t : e.traductions) {
             QVERIFY2(!t.trimmed().isEmpty(), qPrintable(u"empty: "_s + ou));
+            QVERIFY2(!t.contains(u'"') && !t.contains(phraseEnMinuscule), qPrintable(u"typography: "_s + t));
             QVERIFY2(marques(t) == marques(e.source), qPrintable(u"placeholders differ: "_s + ou + u" -> "_s + t));
         }
         traduites.insert({e.contexte, e.source});
@@ -314,10 +346,62 @@ void TestLangues::espagnol()
     QVERIFY2(vus.isEmpty(), qPrintable(u"French in Spanish: "_s + vus.join(u", "_s)));
 }
 
+void TestLangues::textes_data()
+{
+    QTest::addColumn<QString>("langue");
+    QTest::addColumn<QString>("texte"); // which one, see below
+    QTest::addColumn<QString>("attendu");
+    const QString nb(u'\u00a0');
+    QTest::newRow("fr, bravo") << u"fr"_s << u"bravo"_s << u"Bravo, tu peux essayer une nouvelle division."_s;
+    QTest::newRow("fr, non") << u"fr"_s << u"non"_s
+                             << u"Erreur ! 4 est plus petit que 10. Clique sur «%1non%1»."_s.arg(nb);
+    QTest::newRow("fr, inégalité") << u"fr"_s << u"inegalite"_s << u"L'inégalité n'est pas correcte."_s;
+    QTest::newRow("es, inégalité") << u"es"_s << u"inegalite"_s << u"La desigualdad no es correcta."_s;
+    QTest::newRow("it, reste") << u"it"_s << u"reste"_s << u"Il resto non è corretto. Riprova."_s;
+    QTest::newRow("pt, aucune erreur") << u"pt"_s << u"zero"_s << u"Enganaste-te 0 vezes"_s;
+    QTest::newRow("pt, une erreur") << u"pt"_s << u"une"_s << u"Enganaste-te 1 vez"_s;
+    QTest::newRow("pt_BR, aucune erreur") << u"pt_BR"_s << u"zero"_s << u"Erros: 0"_s;
+    QTest::newRow("es, valider") << u"es"_s << u"valider"_s << u"validar | Haz clic aquí para validar tus respuestas"_s;
+    // The teacher is spoken to formally.
+    QTest::newRow("fr, enseignant") << u"fr"_s << u"consigne"_s << u"Écrivez la division que l'enfant va poser."_s;
+    QTest::newRow("es, enseignant") << u"es"_s << u"consigne"_s << u"Escriba la división que va a hacer el niño."_s;
+    QTest::newRow("it, enseignant") << u"it"_s << u"consigne"_s << u"Scriva la divisione che il bambino farà."_s;
+    QTest::newRow("pt, enseignant") << u"pt"_s << u"consigne"_s << u"Escreva a divisão que a criança vai fazer."_s;
+    QTest::newRow("pt_BR, enseignant") << u"pt_BR"_s << u"consigne"_s << u"Escreva a divisão que a criança vai armar."_s;
+}
+
+// Texts as the child or the teacher gets them, in the real window where they are shown there.
+void TestLangues::textes()
+{
+    QFETCH(QString, langue);
+    QFETCH(QString, texte);
+    QFETCH(QString, attendu);
+    Parler parler(langue);
+    const std::map<QString, std::function<QString()>> textes{
+        {u"bravo"_s, [] { return Bulle::texte(Message::bravo, 0, 0); }},
+        {u"non"_s, [] { return Bulle::texte(Message::plusPetit, 4, 10); }},
+        {u"inegalite"_s, [] { return Bulle::texte(Message::inegaliteFausse, 0, 0); }},
+        {u"reste"_s, [] { return Bulle::texte(Message::resteFaux, 0, 0); }},
+        {u"zero"_s, [] { return Bulle::scoreErreurs(0); }},
+        {u"une"_s, [] { return Bulle::scoreErreurs(1); }},
+        {u"valider"_s,
+         [] {
+             Banc b;
+             return b.w<QPushButton>(u"valid"_s)->text() + u" | "_s + b.w(u"valid"_s)->toolTip();
+         }},
+        {u"consigne"_s,
+         [] {
+             DialoguePoser d;
+             return d.findChild<QLabel *>(u"consigne"_s)->text();
+         }},
+    };
+    QCOMPARE(textes.at(texte)(), attendu);
+}
+
 void TestLangues::tientEnPlace_data()
 {
     QTest::addColumn<QString>("langue");
-    QTest::newRow("fr") << QString(); // the layout's own, as a check of the measure
+    QTest::newRow("fr") << u"fr"_s; // the layout's own, as a check of the measure
     for (const QString &l : langues)
         QTest::newRow(qPrintable(l)) << l;
 }
@@ -327,7 +411,7 @@ void TestLangues::tientEnPlace()
 {
     QFETCH(QString, langue);
     Parler parler(langue);
-    QCOMPARE(parler.traduction != nullptr, !langue.isEmpty());
+    QVERIFY(parler.traduction);
     Banc b;
     QStringList coupes;
     const auto mesurer = [&](const QWidget *c, const QString &texte, int largeur, int hauteur, int drapeaux) {

@@ -48,11 +48,11 @@ void TestMessages::dire_data()
           true, true);
     ligne("abaisser faux", M::nonAbaisser, 19, 12, u"Non, essaye à nouveau. Clique sur le chiffre à abaisser."_s,
           true, true);
-    ligne("bravo", M::bravo, 19, 12, u"Bravo. tu peux essayer une nouvelle division."_s, false);
-    ligne("plus petit", M::plusPetit, 1, 12, u"Erreur ! 1 est plus petit que 12. Clique sur \"non\"."_s, true);
-    ligne("plus grand", M::plusGrand, 19, 12, u"Erreur ! 19 est plus grand que 12. Clique sur \"oui\"."_s, true);
-    ligne("egal", M::plusGrand, 12, 12, u"Erreur ! 12 est égal à 12. Clique sur \"oui\"."_s, true);
-    ligne("inegalite", M::inegaliteFausse, 19, 12, u"L'inégalité n'est pas correcte"_s, true);
+    ligne("bravo", M::bravo, 19, 12, u"Bravo, tu peux essayer une nouvelle division."_s, false);
+    ligne("plus petit", M::plusPetit, 1, 12, u"Erreur ! 1 est plus petit que 12. Clique sur «\u00a0non\u00a0»."_s, true);
+    ligne("plus grand", M::plusGrand, 19, 12, u"Erreur ! 19 est plus grand que 12. Clique sur «\u00a0oui\u00a0»."_s, true);
+    ligne("egal", M::plusGrand, 12, 12, u"Erreur ! 12 est égal à 12. Clique sur «\u00a0oui\u00a0»."_s, true);
+    ligne("inegalite", M::inegaliteFausse, 19, 12, u"L'inégalité n'est pas correcte."_s, true);
     ligne("reste final", M::resteFaux, 19, 12, u"Le reste n'est pas correct. Recommence."_s, true);
     ligne("produit final", M::produitFaux, 19, 12, u"Le produit n'est pas correct. Recommence."_s, true);
     ligne("dividende", M::dividendeFaux, 19, 12, u"Le dividende n'est pas correct. Recommence."_s, true);

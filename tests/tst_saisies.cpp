@@ -126,7 +126,7 @@ void TestSaisies::refusees()
         QVERIFY2(b.texte(noms[faux]) == mauvais, qPrintable(ou + u": what was typed is gone"_s));
         saisir(b, noms[faux], bons[faux]);
         b.cliquer(u"valid"_s);
-        QVERIFY2(b.bulle() == u"Bravo. tu peux essayer une nouvelle division."_s, qPrintable(ou + u": "_s + b.bulle()));
+        QVERIFY2(b.bulle() == u"Bravo, tu peux essayer une nouvelle division."_s, qPrintable(ou + u": "_s + b.bulle()));
         QVERIFY2(b.texte(u"Label19"_s) == u"Tu t'es trompé 1 fois"_s, qPrintable(ou));
     }
 }

@@ -281,7 +281,7 @@ public:
         const QString bulle = b.bulle();
         const bool aide = b.etat().aideutilisee;
         const QString attendu = aide ? u"C'est bien. Essaye une nouvelle division sans utiliser la touche d'aide."_s
-                                     : u"Bravo. tu peux essayer une nouvelle division."_s;
+                                     : u"Bravo, tu peux essayer une nouvelle division."_s;
         if (bulle != attendu)
             return u"the exercise ended with: "_s + bulle;
         return {};
@@ -318,7 +318,7 @@ private:
         case Etape::abaissement: return dit({u"Clique sur le chiffre à abaisser."});
         case Etape::egalite:
             return dit({u"Complète l'égalité", u"n'est pas correct"});
-        case Etape::finie: return dit({u"Bravo. ", u"C'est bien. ", u"Voici la réponse. ", invitation});
+        case Etape::finie: return dit({u"Bravo, ", u"C'est bien. ", u"Voici la réponse. ", invitation});
         }
         return false;
     }

@@ -201,7 +201,7 @@ void TestTuteur::divisionJuste()
     QCOMPARE(plateau.lire(Case::reste(tours, Case::nbColonnes)), QString::number(dividende % diviseur % 10));
     const QString D = QString::number(diviseur), R = QString::number(dividende % diviseur);
     tuteur.validClick({QString(), chiffres, D, quotient, R, R, D});
-    QCOMPARE(plateau.textes[Element::bulle], u"Bravo. tu peux essayer une nouvelle division."_s);
+    QCOMPARE(plateau.textes[Element::bulle], u"Bravo, tu peux essayer une nouvelle division."_s);
     QCOMPARE(tuteur.etat().erreurs, 0u);
     QCOMPARE(plateau.textes[Element::scoreErreurs], Bulle::scoreErreurs(0));
     QCOMPARE(plateau.montres[Element::hilfe], false);
@@ -358,55 +358,65 @@ void TestTuteur::evenements()
 void TestTuteur::enonceLu_data()
 {
     QTest::addColumn<QString>("division");
-    // Empty when accepted; otherwise a piece of the message, which names the value.
-    QTest::addColumn<QString>("refus");
+    // Accepted, the division read as "dividend/divisor"; refused, a piece of the message, which names the value.
+    QTest::addColumn<QString>("attendu");
     QTest::addColumn<LecteurEnonce::Champ>("champ");
     using C = LecteurEnonce::Champ;
     // The edges of what the board holds, each side.
-    QTest::newRow("plus petit dividende") << u"10/2"_s << QString() << C::aucun;
+    QTest::newRow("plus petit dividende") << u"10/2"_s << u"10/2"_s << C::aucun;
     QTest::newRow("dividende d'un chiffre") << u"9/2"_s << u"Le dividende 9 n'a qu'un chiffre"_s << C::dividende;
-    QTest::newRow("plus grand dividende") << u"99999/99"_s << QString() << C::aucun;
+    QTest::newRow("plus grand dividende") << u"99999/99"_s << u"99999/99"_s << C::aucun;
     QTest::newRow("dividende de six chiffres") << u"100000/99"_s << u"100000 a 6 chiffres"_s << C::dividende;
-    QTest::newRow("dividende egal au diviseur") << u"99/99"_s << QString() << C::aucun;
+    QTest::newRow("dividende egal au diviseur") << u"99/99"_s << u"99/99"_s << C::aucun;
     QTest::newRow("dividende plus petit") << u"98/99"_s << u"98 est plus petit que le diviseur 99"_s << C::division;
-    QTest::newRow("diviseur 2") << u"4063/2"_s << QString() << C::aucun;
+    QTest::newRow("diviseur 2") << u"4063/2"_s << u"4063/2"_s << C::aucun;
     QTest::newRow("diviseur 1") << u"4063/1"_s << u"Le diviseur 1 ne convient pas : il va de 2 à 99."_s << C::diviseur;
     QTest::newRow("diviseur 100") << u"4063/100"_s << u"Le diviseur 100 ne convient pas"_s << C::diviseur;
     QTest::newRow("diviseur 0") << u"4063/0"_s << u"diviser par 0"_s << C::diviseur;
     QTest::newRow("dividende 0") << u"0/5"_s << u"ne peut pas être 0"_s << C::dividende;
     // One product and remainder row per quotient digit: four at most.
-    QTest::newRow("quotient de 4 chiffres") << u"19999/2"_s << QString() << C::aucun;
+    QTest::newRow("quotient de 4 chiffres") << u"19999/2"_s << u"19999/2"_s << C::aucun;
     QTest::newRow("quotient de 5 chiffres") << u"20000/2"_s << u"le dividende va jusqu'à 19999"_s << C::division;
-    QTest::newRow("quotient de 4 chiffres, diviseur 9") << u"89999/9"_s << QString() << C::aucun;
+    QTest::newRow("quotient de 4 chiffres, diviseur 9") << u"89999/9"_s << u"89999/9"_s << C::aucun;
     QTest::newRow("quotient de 5 chiffres, diviseur 9") << u"90000/9"_s << u"aurait 5 chiffres"_s << C::division;
-    // What is typed.
-    QTest::newRow("zeros en tete") << u"004063/010"_s << QString() << C::aucun;
-    QTest::newRow("espaces autour") << u" 4063 / 10 "_s << QString() << C::aucun;
-    QTest::newRow("negatif") << u"-4063/10"_s << u"« -4063 » est négatif"_s << C::dividende;
-    QTest::newRow("diviseur negatif") << u"4063/-10"_s << u"« -10 » est négatif"_s << C::diviseur;
-    QTest::newRow("virgule") << u"40,5/10"_s << u"« 40,5 » n'est pas un nombre entier"_s << C::dividende;
+    // What is typed: the ways a teacher writes a division.
+    QTest::newRow("zeros en tete") << u"004063/010"_s << u"4063/10"_s << C::aucun;
+    QTest::newRow("espaces autour") << u" 4063 / 10 "_s << u"4063/10"_s << C::aucun;
+    QTest::newRow("deux-points") << u"4063:10"_s << u"4063/10"_s << C::aucun;
+    QTest::newRow("signe de division") << u"4063 \u00f7 10"_s << u"4063/10"_s << C::aucun;
+    QTest::newRow("milliers a part") << u"4 063/10"_s << u"4063/10"_s << C::aucun;
+    QTest::newRow("milliers, espace insecable") << u"98\u00a0765 : 43"_s << u"98765/43"_s << C::aucun;
+    QTest::newRow("milliers, espace fine") << u"98\u202f765\u00f743"_s << u"98765/43"_s << C::aucun;
+    QTest::newRow("milliers mal groupes") << u"40 63/10"_s << u"«\u00a040 63\u00a0» n'est pas un nombre entier"_s
+                                          << C::dividende;
+    QTest::newRow("deux signes") << u"4063:10/2"_s << u"Ce n'est pas une division"_s << C::division;
+    QTest::newRow("negatif") << u"-4063/10"_s << u"«\u00a0-4063\u00a0» est négatif"_s << C::dividende;
+    QTest::newRow("diviseur negatif") << u"4063/-10"_s << u"«\u00a0-10\u00a0» est négatif"_s << C::diviseur;
+    QTest::newRow("virgule") << u"40,5/10"_s << u"«\u00a040,5\u00a0» n'est pas un nombre entier"_s << C::dividende;
     QTest::newRow("lettres") << u"abc"_s << u"Ce n'est pas une division"_s << C::division;
     QTest::newRow("deux barres") << u"4063/10/2"_s << u"Ce n'est pas une division"_s << C::division;
     QTest::newRow("sans diviseur") << u"4063"_s << u"Il manque le diviseur"_s << C::diviseur;
     QTest::newRow("barre sans diviseur") << u"4063/"_s << u"Il manque le diviseur"_s << C::diviseur;
     QTest::newRow("sans dividende") << u"/10"_s << u"Il manque le dividende"_s << C::dividende;
     QTest::newRow("nombre immense") << u"123456789012345678901234/7"_s << u"a 24 chiffres"_s << C::dividende;
+    // Too long to quote: said by its length.
+    QTest::newRow("nombre sans fin") << QString(200, u'5') + u"/7"_s << u"Le dividende écrit a 200 caractères"_s
+                                     << C::dividende;
     QTest::newRow("chiffres arabes d'ailleurs") << u"\u0664\u0660\u0666\u0663/10"_s << u"n'est pas un nombre entier"_s << C::dividende;
 }
 
 void TestTuteur::enonceLu()
 {
     QFETCH(QString, division);
-    QFETCH(QString, refus);
+    QFETCH(QString, attendu);
     QFETCH(LecteurEnonce::Champ, champ);
     const LecteurEnonce::Resultat r = LecteurEnonce::lire(division);
     QCOMPARE(r.champ, champ);
-    QVERIFY2(refus.isEmpty() ? r.message.isEmpty() : r.message.contains(refus), qPrintable(r.message));
     if (r.valide()) {
-        // The value written back in plain decimal is the one given.
-        const QStringList parts = division.split(u'/');
-        QCOMPARE(r.enonce.dividende, parts[0].trimmed().toUInt());
-        QCOMPARE(quint32(r.enonce.diviseur), parts[1].trimmed().toUInt());
+        QVERIFY2(r.message.isEmpty(), qPrintable(r.message));
+        QCOMPARE(u"%1/%2"_s.arg(r.enonce.dividende).arg(r.enonce.diviseur), attendu);
+    } else {
+        QVERIFY2(r.message.contains(attendu), qPrintable(r.message));
     }
 }
 

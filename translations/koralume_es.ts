@@ -46,28 +46,6 @@
         <translation>No, inténtalo otra vez. %1</translation>
     </message>
     <message>
-        <source>Bravo. tu peux essayer une nouvelle division.</source>
-        <translation>¡Bravo! Puedes probar con una nueva división.</translation>
-    </message>
-    <message>
-        <source>Erreur ! %1 est plus petit que %2. Clique sur &quot;non&quot;.</source>
-        <extracomment>&quot;non&quot; is the word the child clicks for no, beside the bubble.</extracomment>
-        <translation>¡Error! %1 es menor que %2. Haz clic en «no».</translation>
-    </message>
-    <message>
-        <source>Erreur ! %1 est égal à %2. Clique sur &quot;oui&quot;.</source>
-        <extracomment>&quot;oui&quot; is the word the child clicks for yes, beside the bubble.</extracomment>
-        <translation>¡Error! %1 es igual a %2. Haz clic en «sí».</translation>
-    </message>
-    <message>
-        <source>Erreur ! %1 est plus grand que %2. Clique sur &quot;oui&quot;.</source>
-        <translation>¡Error! %1 es mayor que %2. Haz clic en «sí».</translation>
-    </message>
-    <message>
-        <source>L&apos;inégalité n&apos;est pas correcte</source>
-        <translation>La desigualdad no es correcta</translation>
-    </message>
-    <message>
         <source>Le reste n&apos;est pas correct. Recommence.</source>
         <translation>El resto no es correcto. Vuelve a intentarlo.</translation>
     </message>
@@ -105,6 +83,28 @@
             <numerusform>Has pedido ayuda %n vez</numerusform>
             <numerusform>Has pedido ayuda %n veces</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Bravo, tu peux essayer une nouvelle division.</source>
+        <translation>¡Bravo! Puedes probar con una nueva división.</translation>
+    </message>
+    <message>
+        <source>Erreur ! %1 est plus petit que %2. Clique sur «&#xa0;non&#xa0;».</source>
+        <extracomment>&quot;non&quot; is the word the child clicks for no, beside the bubble.</extracomment>
+        <translation>¡Error! %1 es menor que %2. Haz clic en «no».</translation>
+    </message>
+    <message>
+        <source>Erreur ! %1 est égal à %2. Clique sur «&#xa0;oui&#xa0;».</source>
+        <extracomment>&quot;oui&quot; is the word the child clicks for yes, beside the bubble.</extracomment>
+        <translation>¡Error! %1 es igual a %2. Haz clic en «sí».</translation>
+    </message>
+    <message>
+        <source>Erreur ! %1 est plus grand que %2. Clique sur «&#xa0;oui&#xa0;».</source>
+        <translation>¡Error! %1 es mayor que %2. Haz clic en «sí».</translation>
+    </message>
+    <message>
+        <source>L&apos;inégalité n&apos;est pas correcte.</source>
+        <translation>La desigualdad no es correcta.</translation>
     </message>
 </context>
 <context>
@@ -169,8 +169,8 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Écris la division que l&apos;enfant va poser.</source>
-        <translation>Escribe la división que va a hacer el niño.</translation>
+        <source>Écrivez la division que l&apos;enfant va poser.</source>
+        <translation>Escriba la división que va a hacer el niño.</translation>
     </message>
 </context>
 <context>
@@ -182,22 +182,6 @@
     <message>
         <source>Il manque le diviseur.</source>
         <translation>Falta el divisor.</translation>
-    </message>
-    <message>
-        <source>« %1 » est négatif : le dividende est un nombre entier positif.</source>
-        <translation>«%1» es negativo: el dividendo es un número entero positivo.</translation>
-    </message>
-    <message>
-        <source>« %1 » est négatif : le diviseur est un nombre entier positif.</source>
-        <translation>«%1» es negativo: el divisor es un número entero positivo.</translation>
-    </message>
-    <message>
-        <source>« %1 » n&apos;est pas un nombre entier : écris le dividende avec des chiffres seulement.</source>
-        <translation>«%1» no es un número entero: escribe el dividendo solo con cifras.</translation>
-    </message>
-    <message>
-        <source>« %1 » n&apos;est pas un nombre entier : écris le diviseur avec des chiffres seulement.</source>
-        <translation>«%1» no es un número entero: escribe el divisor solo con cifras.</translation>
     </message>
     <message>
         <source>Le dividende %1 a %2 chiffres, et le tableau n&apos;a que %3 colonnes : il va jusqu&apos;à %4.</source>
@@ -228,16 +212,40 @@
         <translation>El cociente de %1 entre %2 tendría %3 cifras, y en el tablero solo caben %4: con el divisor %2, el dividendo llega hasta %5.</translation>
     </message>
     <message>
-        <source>Il manque le diviseur : écris la division sous la forme dividende/diviseur, par exemple 4063/10.</source>
-        <translation>Falta el divisor: escribe la división en la forma dividendo/divisor, por ejemplo 4063/10.</translation>
-    </message>
-    <message>
-        <source>Ce n&apos;est pas une division : écris-la sous la forme dividende/diviseur, par exemple 4063/10.</source>
-        <translation>Esto no es una división: escríbela en la forma dividendo/divisor, por ejemplo 4063/10.</translation>
-    </message>
-    <message>
         <source>Le tableau peut poser un dividende de %1 à %2 et un diviseur de %3 à %4 ; le dividende doit être au moins égal au diviseur, et le quotient avoir au plus %5 chiffres.</source>
         <translation>El tablero admite un dividendo de %1 a %2 y un divisor de %3 a %4; el dividendo tiene que ser al menos igual al divisor, y el cociente tener como mucho %5 cifras.</translation>
+    </message>
+    <message>
+        <source>Le dividende écrit a %1 caractères, et le tableau n&apos;a que %2 colonnes : il va jusqu&apos;à %3.</source>
+        <translation>El dividendo escrito tiene %1 caracteres, y el tablero solo tiene %2 columnas: llega hasta %3.</translation>
+    </message>
+    <message>
+        <source>Le diviseur écrit a %1 caractères : il va de %2 à %3.</source>
+        <translation>El divisor escrito tiene %1 caracteres: va de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» est négatif : le dividende est un nombre entier positif.</source>
+        <translation>«%1» es negativo: el dividendo es un número entero positivo.</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» est négatif : le diviseur est un nombre entier positif.</source>
+        <translation>«%1» es negativo: el divisor es un número entero positivo.</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier : écrivez le dividende avec des chiffres seulement.</source>
+        <translation>«%1» no es un número entero: escriba el dividendo solo con cifras.</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier : écrivez le diviseur avec des chiffres seulement.</source>
+        <translation>«%1» no es un número entero: escriba el divisor solo con cifras.</translation>
+    </message>
+    <message>
+        <source>Il manque le diviseur : écrivez la division sous la forme dividende/diviseur, par exemple 4063/10.</source>
+        <translation>Falta el divisor: escriba la división en la forma dividendo/divisor, por ejemplo 4063/10.</translation>
+    </message>
+    <message>
+        <source>Ce n&apos;est pas une division : écrivez-la sous la forme dividende/diviseur, par exemple 4063/10.</source>
+        <translation>Esto no es una división: escríbala en la forma dividendo/divisor, por ejemplo 4063/10.</translation>
     </message>
 </context>
 <context>
@@ -249,10 +257,6 @@
     <message>
         <source>Affiche la version du programme.</source>
         <translation>Muestra la versión del programa.</translation>
-    </message>
-    <message>
-        <source>Pose cette division au lieu d&apos;en tirer une au hasard, par exemple 4063/10. Répétée, pose les divisions dans l&apos;ordre donné ; après la dernière, le tirage au hasard reprend. %1</source>
-        <translation>Pone esta división en lugar de sacar una al azar, por ejemplo 4063/10. Repetida, pone las divisiones en el orden dado; después de la última, vuelven las divisiones al azar. %1</translation>
     </message>
     <message>
         <source>dividende/diviseur</source>
@@ -267,24 +271,8 @@
         <translation>KORALUME: práctica de la división hecha a mano, para niños de 8 a 11 años.</translation>
     </message>
     <message>
-        <source>%1 : %2
-Essaie « %1 --help » pour voir les options.
-</source>
-        <translation>%1: %2
-Prueba «%1 --help» para ver las opciones.
-</translation>
-    </message>
-    <message>
-        <source>option inconnue « %1 ».</source>
-        <translation>opción desconocida «%1».</translation>
-    </message>
-    <message>
         <source>il manque la division après --division, par exemple --division 4063/10.</source>
         <translation>falta la división después de --division, por ejemplo --division 4063/10.</translation>
-    </message>
-    <message>
-        <source>argument inattendu « %1 » ; une division se donne avec --division, par exemple --division 4063/10.</source>
-        <translation>argumento inesperado «%1»; una división se da con --division, por ejemplo --division 4063/10.</translation>
     </message>
     <message>
         <source>--division %1 : %2</source>
@@ -294,6 +282,42 @@ Prueba «%1 --help» para ver las opciones.
     <message>
         <source>Ouvre la fenêtre en plein écran, la division à la taille de l&apos;écran, comme F11.</source>
         <translation>Abre la ventana a pantalla completa, con la división del tamaño de la pantalla, como F11.</translation>
+    </message>
+    <message>
+        <source>Pose cette division au lieu d&apos;en tirer une au hasard, écrite par exemple 4063/10, 4063:10 ou 4063÷10. Répétée, pose les divisions dans l&apos;ordre donné ; après la dernière, le tirage au hasard reprend. %1</source>
+        <translation>Pone esta división en lugar de sacar una al azar, escrita por ejemplo 4063/10, 4063:10 o 4063÷10. Repetida, pone las divisiones en el orden dado; después de la última, vuelven las divisiones al azar. %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2
+Essayez «&#xa0;%1 --help&#xa0;» pour voir les options.
+</source>
+        <translation>%1: %2
+Pruebe «%1 --help» para ver las opciones.
+</translation>
+    </message>
+    <message>
+        <source>%1 : impossible d&apos;ouvrir la fenêtre, aucun affichage graphique ne répond.
+Lancez le programme depuis un bureau ; sans affichage, «&#xa0;%1 --help&#xa0;» et «&#xa0;%1 --version&#xa0;» fonctionnent.
+</source>
+        <translation>%1: no se puede abrir la ventana, ninguna pantalla gráfica responde.
+Inicie el programa desde un escritorio; sin pantalla, «%1 --help» y «%1 --version» funcionan.
+</translation>
+    </message>
+    <message>
+        <source>option inconnue «&#xa0;%1&#xa0;».</source>
+        <translation>opción desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>argument inattendu «&#xa0;%1&#xa0;» ; une division se donne avec --division, par exemple --division 4063/10.</source>
+        <translation>argumento inesperado «%1»; una división se da con --division, por ejemplo --division 4063/10.</translation>
+    </message>
+    <message>
+        <source>il manque la valeur après «&#xa0;%1&#xa0;».</source>
+        <translation>falta el valor después de «%1».</translation>
+    </message>
+    <message>
+        <source>l&apos;option «&#xa0;%1&#xa0;» ne prend pas de valeur.</source>
+        <translation>la opción «%1» no lleva valor.</translation>
     </message>
 </context>
 <context>
@@ -370,7 +394,7 @@ Prueba «%1 --help» para ver las opciones.
     </message>
     <message>
         <source>Clique ici pour valider tes réponses</source>
-        <translation>Haz clic aquí para comprobar tus respuestas</translation>
+        <translation>Haz clic aquí para validar tus respuestas</translation>
     </message>
     <message>
         <source>dividende</source>

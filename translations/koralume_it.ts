@@ -46,38 +46,16 @@
         <translation>No, prova di nuovo. %1</translation>
     </message>
     <message>
-        <source>Bravo. tu peux essayer une nouvelle division.</source>
-        <translation>Ottimo! Puoi provare una nuova divisione.</translation>
-    </message>
-    <message>
-        <source>Erreur ! %1 est plus petit que %2. Clique sur &quot;non&quot;.</source>
-        <extracomment>&quot;non&quot; is the word the child clicks for no, beside the bubble.</extracomment>
-        <translation>Errore! %1 è più piccolo di %2. Clicca su «no».</translation>
-    </message>
-    <message>
-        <source>Erreur ! %1 est égal à %2. Clique sur &quot;oui&quot;.</source>
-        <extracomment>&quot;oui&quot; is the word the child clicks for yes, beside the bubble.</extracomment>
-        <translation>Errore! %1 è uguale a %2. Clicca su «sì».</translation>
-    </message>
-    <message>
-        <source>Erreur ! %1 est plus grand que %2. Clique sur &quot;oui&quot;.</source>
-        <translation>Errore! %1 è più grande di %2. Clicca su «sì».</translation>
-    </message>
-    <message>
-        <source>L&apos;inégalité n&apos;est pas correcte</source>
-        <translation>La disuguaglianza non è corretta</translation>
-    </message>
-    <message>
         <source>Le reste n&apos;est pas correct. Recommence.</source>
-        <translation>Il resto non è corretto. Ricomincia.</translation>
+        <translation>Il resto non è corretto. Riprova.</translation>
     </message>
     <message>
         <source>Le produit n&apos;est pas correct. Recommence.</source>
-        <translation>Il prodotto non è corretto. Ricomincia.</translation>
+        <translation>Il prodotto non è corretto. Riprova.</translation>
     </message>
     <message>
         <source>Le dividende n&apos;est pas correct. Recommence.</source>
-        <translation>Il dividendo non è corretto. Ricomincia.</translation>
+        <translation>Il dividendo non è corretto. Riprova.</translation>
     </message>
     <message>
         <source>C&apos;est bien. Essaye une nouvelle division sans utiliser la touche d&apos;aide.</source>
@@ -105,6 +83,28 @@
             <numerusform>Hai chiesto aiuto %n volta</numerusform>
             <numerusform>Hai chiesto aiuto %n volte</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Bravo, tu peux essayer une nouvelle division.</source>
+        <translation>Ottimo! Puoi provare una nuova divisione.</translation>
+    </message>
+    <message>
+        <source>Erreur ! %1 est plus petit que %2. Clique sur «&#xa0;non&#xa0;».</source>
+        <extracomment>&quot;non&quot; is the word the child clicks for no, beside the bubble.</extracomment>
+        <translation>Errore! %1 è più piccolo di %2. Clicca su «no».</translation>
+    </message>
+    <message>
+        <source>Erreur ! %1 est égal à %2. Clique sur «&#xa0;oui&#xa0;».</source>
+        <extracomment>&quot;oui&quot; is the word the child clicks for yes, beside the bubble.</extracomment>
+        <translation>Errore! %1 è uguale a %2. Clicca su «sì».</translation>
+    </message>
+    <message>
+        <source>Erreur ! %1 est plus grand que %2. Clique sur «&#xa0;oui&#xa0;».</source>
+        <translation>Errore! %1 è più grande di %2. Clicca su «sì».</translation>
+    </message>
+    <message>
+        <source>L&apos;inégalité n&apos;est pas correcte.</source>
+        <translation>La disuguaglianza non è corretta.</translation>
     </message>
 </context>
 <context>
@@ -169,8 +169,8 @@
         <translation>Annulla</translation>
     </message>
     <message>
-        <source>Écris la division que l&apos;enfant va poser.</source>
-        <translation>Scrivi la divisione che il bambino farà.</translation>
+        <source>Écrivez la division que l&apos;enfant va poser.</source>
+        <translation>Scriva la divisione che il bambino farà.</translation>
     </message>
 </context>
 <context>
@@ -182,22 +182,6 @@
     <message>
         <source>Il manque le diviseur.</source>
         <translation>Manca il divisore.</translation>
-    </message>
-    <message>
-        <source>« %1 » est négatif : le dividende est un nombre entier positif.</source>
-        <translation>«%1» è negativo: il dividendo è un numero intero positivo.</translation>
-    </message>
-    <message>
-        <source>« %1 » est négatif : le diviseur est un nombre entier positif.</source>
-        <translation>«%1» è negativo: il divisore è un numero intero positivo.</translation>
-    </message>
-    <message>
-        <source>« %1 » n&apos;est pas un nombre entier : écris le dividende avec des chiffres seulement.</source>
-        <translation>«%1» non è un numero intero: scrivi il dividendo solo con le cifre.</translation>
-    </message>
-    <message>
-        <source>« %1 » n&apos;est pas un nombre entier : écris le diviseur avec des chiffres seulement.</source>
-        <translation>«%1» non è un numero intero: scrivi il divisore solo con le cifre.</translation>
     </message>
     <message>
         <source>Le dividende %1 a %2 chiffres, et le tableau n&apos;a que %3 colonnes : il va jusqu&apos;à %4.</source>
@@ -228,16 +212,40 @@
         <translation>Il quoziente di %1 diviso %2 avrebbe %3 cifre, e nella griglia c&apos;è posto solo per %4: con il divisore %2, il dividendo arriva fino a %5.</translation>
     </message>
     <message>
-        <source>Il manque le diviseur : écris la division sous la forme dividende/diviseur, par exemple 4063/10.</source>
-        <translation>Manca il divisore: scrivi la divisione nella forma dividendo/divisore, per esempio 4063/10.</translation>
-    </message>
-    <message>
-        <source>Ce n&apos;est pas une division : écris-la sous la forme dividende/diviseur, par exemple 4063/10.</source>
-        <translation>Questa non è una divisione: scrivila nella forma dividendo/divisore, per esempio 4063/10.</translation>
-    </message>
-    <message>
         <source>Le tableau peut poser un dividende de %1 à %2 et un diviseur de %3 à %4 ; le dividende doit être au moins égal au diviseur, et le quotient avoir au plus %5 chiffres.</source>
         <translation>La griglia accetta un dividendo da %1 a %2 e un divisore da %3 a %4; il dividendo deve essere almeno uguale al divisore, e il quoziente avere al massimo %5 cifre.</translation>
+    </message>
+    <message>
+        <source>Le dividende écrit a %1 caractères, et le tableau n&apos;a que %2 colonnes : il va jusqu&apos;à %3.</source>
+        <translation>Il dividendo scritto ha %1 caratteri, e la griglia ha solo %2 colonne: arriva fino a %3.</translation>
+    </message>
+    <message>
+        <source>Le diviseur écrit a %1 caractères : il va de %2 à %3.</source>
+        <translation>Il divisore scritto ha %1 caratteri: va da %2 a %3.</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» est négatif : le dividende est un nombre entier positif.</source>
+        <translation>«%1» è negativo: il dividendo è un numero intero positivo.</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» est négatif : le diviseur est un nombre entier positif.</source>
+        <translation>«%1» è negativo: il divisore è un numero intero positivo.</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier : écrivez le dividende avec des chiffres seulement.</source>
+        <translation>«%1» non è un numero intero: scriva il dividendo solo con le cifre.</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier : écrivez le diviseur avec des chiffres seulement.</source>
+        <translation>«%1» non è un numero intero: scriva il divisore solo con le cifre.</translation>
+    </message>
+    <message>
+        <source>Il manque le diviseur : écrivez la division sous la forme dividende/diviseur, par exemple 4063/10.</source>
+        <translation>Manca il divisore: scriva la divisione nella forma dividendo/divisore, per esempio 4063/10.</translation>
+    </message>
+    <message>
+        <source>Ce n&apos;est pas une division : écrivez-la sous la forme dividende/diviseur, par exemple 4063/10.</source>
+        <translation>Questa non è una divisione: la scriva nella forma dividendo/divisore, per esempio 4063/10.</translation>
     </message>
 </context>
 <context>
@@ -249,10 +257,6 @@
     <message>
         <source>Affiche la version du programme.</source>
         <translation>Mostra la versione del programma.</translation>
-    </message>
-    <message>
-        <source>Pose cette division au lieu d&apos;en tirer une au hasard, par exemple 4063/10. Répétée, pose les divisions dans l&apos;ordre donné ; après la dernière, le tirage au hasard reprend. %1</source>
-        <translation>Assegna questa divisione invece di estrarne una a caso, per esempio 4063/10. Ripetuta, assegna le divisioni nell&apos;ordine dato; dopo l&apos;ultima, si torna all&apos;estrazione a caso. %1</translation>
     </message>
     <message>
         <source>dividende/diviseur</source>
@@ -267,24 +271,8 @@
         <translation>KORALUME: esercizi sulla divisione in colonna, per bambini dagli 8 agli 11 anni.</translation>
     </message>
     <message>
-        <source>%1 : %2
-Essaie « %1 --help » pour voir les options.
-</source>
-        <translation>%1: %2
-Prova «%1 --help» per vedere le opzioni.
-</translation>
-    </message>
-    <message>
-        <source>option inconnue « %1 ».</source>
-        <translation>opzione sconosciuta «%1».</translation>
-    </message>
-    <message>
         <source>il manque la division après --division, par exemple --division 4063/10.</source>
         <translation>manca la divisione dopo --division, per esempio --division 4063/10.</translation>
-    </message>
-    <message>
-        <source>argument inattendu « %1 » ; une division se donne avec --division, par exemple --division 4063/10.</source>
-        <translation>argomento inatteso «%1»; una divisione si indica con --division, per esempio --division 4063/10.</translation>
     </message>
     <message>
         <source>--division %1 : %2</source>
@@ -294,6 +282,42 @@ Prova «%1 --help» per vedere le opzioni.
     <message>
         <source>Ouvre la fenêtre en plein écran, la division à la taille de l&apos;écran, comme F11.</source>
         <translation>Apre la finestra a schermo intero, con la divisione grande quanto lo schermo, come F11.</translation>
+    </message>
+    <message>
+        <source>Pose cette division au lieu d&apos;en tirer une au hasard, écrite par exemple 4063/10, 4063:10 ou 4063÷10. Répétée, pose les divisions dans l&apos;ordre donné ; après la dernière, le tirage au hasard reprend. %1</source>
+        <translation>Assegna questa divisione invece di estrarne una a caso, scritta per esempio 4063/10, 4063:10 o 4063÷10. Ripetuta, assegna le divisioni nell&apos;ordine dato; dopo l&apos;ultima, si torna all&apos;estrazione a caso. %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2
+Essayez «&#xa0;%1 --help&#xa0;» pour voir les options.
+</source>
+        <translation>%1: %2
+Provi «%1 --help» per vedere le opzioni.
+</translation>
+    </message>
+    <message>
+        <source>%1 : impossible d&apos;ouvrir la fenêtre, aucun affichage graphique ne répond.
+Lancez le programme depuis un bureau ; sans affichage, «&#xa0;%1 --help&#xa0;» et «&#xa0;%1 --version&#xa0;» fonctionnent.
+</source>
+        <translation>%1: impossibile aprire la finestra, nessuno schermo grafico risponde.
+Avvii il programma da un desktop; senza schermo, «%1 --help» e «%1 --version» funzionano.
+</translation>
+    </message>
+    <message>
+        <source>option inconnue «&#xa0;%1&#xa0;».</source>
+        <translation>opzione sconosciuta «%1».</translation>
+    </message>
+    <message>
+        <source>argument inattendu «&#xa0;%1&#xa0;» ; une division se donne avec --division, par exemple --division 4063/10.</source>
+        <translation>argomento inatteso «%1»; una divisione si indica con --division, per esempio --division 4063/10.</translation>
+    </message>
+    <message>
+        <source>il manque la valeur après «&#xa0;%1&#xa0;».</source>
+        <translation>manca il valore dopo «%1».</translation>
+    </message>
+    <message>
+        <source>l&apos;option «&#xa0;%1&#xa0;» ne prend pas de valeur.</source>
+        <translation>l&apos;opzione «%1» non vuole un valore.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="pt" sourcelanguage="fr">
+<TS version="2.1" language="pt_PT" sourcelanguage="fr">
 <context>
     <name>Accessible</name>
     <message>
@@ -46,28 +46,6 @@
         <translation>Não, tenta outra vez. %1</translation>
     </message>
     <message>
-        <source>Bravo. tu peux essayer une nouvelle division.</source>
-        <translation>Muito bem! Podes tentar uma nova divisão.</translation>
-    </message>
-    <message>
-        <source>Erreur ! %1 est plus petit que %2. Clique sur &quot;non&quot;.</source>
-        <extracomment>&quot;non&quot; is the word the child clicks for no, beside the bubble.</extracomment>
-        <translation>Erro! %1 é menor do que %2. Clica em «não».</translation>
-    </message>
-    <message>
-        <source>Erreur ! %1 est égal à %2. Clique sur &quot;oui&quot;.</source>
-        <extracomment>&quot;oui&quot; is the word the child clicks for yes, beside the bubble.</extracomment>
-        <translation>Erro! %1 é igual a %2. Clica em «sim».</translation>
-    </message>
-    <message>
-        <source>Erreur ! %1 est plus grand que %2. Clique sur &quot;oui&quot;.</source>
-        <translation>Erro! %1 é maior do que %2. Clica em «sim».</translation>
-    </message>
-    <message>
-        <source>L&apos;inégalité n&apos;est pas correcte</source>
-        <translation>A desigualdade não está correta</translation>
-    </message>
-    <message>
         <source>Le reste n&apos;est pas correct. Recommence.</source>
         <translation>O resto não está correto. Recomeça.</translation>
     </message>
@@ -105,6 +83,28 @@
             <numerusform>Pediste ajuda %n vez</numerusform>
             <numerusform>Pediste ajuda %n vezes</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Bravo, tu peux essayer une nouvelle division.</source>
+        <translation>Muito bem! Podes tentar uma nova divisão.</translation>
+    </message>
+    <message>
+        <source>Erreur ! %1 est plus petit que %2. Clique sur «&#xa0;non&#xa0;».</source>
+        <extracomment>&quot;non&quot; is the word the child clicks for no, beside the bubble.</extracomment>
+        <translation>Erro! %1 é menor do que %2. Clica em «não».</translation>
+    </message>
+    <message>
+        <source>Erreur ! %1 est égal à %2. Clique sur «&#xa0;oui&#xa0;».</source>
+        <extracomment>&quot;oui&quot; is the word the child clicks for yes, beside the bubble.</extracomment>
+        <translation>Erro! %1 é igual a %2. Clica em «sim».</translation>
+    </message>
+    <message>
+        <source>Erreur ! %1 est plus grand que %2. Clique sur «&#xa0;oui&#xa0;».</source>
+        <translation>Erro! %1 é maior do que %2. Clica em «sim».</translation>
+    </message>
+    <message>
+        <source>L&apos;inégalité n&apos;est pas correcte.</source>
+        <translation>A desigualdade não está correta.</translation>
     </message>
 </context>
 <context>
@@ -169,8 +169,8 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Écris la division que l&apos;enfant va poser.</source>
-        <translation>Escreve a divisão que a criança vai fazer.</translation>
+        <source>Écrivez la division que l&apos;enfant va poser.</source>
+        <translation>Escreva a divisão que a criança vai fazer.</translation>
     </message>
 </context>
 <context>
@@ -182,22 +182,6 @@
     <message>
         <source>Il manque le diviseur.</source>
         <translation>Falta o divisor.</translation>
-    </message>
-    <message>
-        <source>« %1 » est négatif : le dividende est un nombre entier positif.</source>
-        <translation>«%1» é negativo: o dividendo é um número inteiro positivo.</translation>
-    </message>
-    <message>
-        <source>« %1 » est négatif : le diviseur est un nombre entier positif.</source>
-        <translation>«%1» é negativo: o divisor é um número inteiro positivo.</translation>
-    </message>
-    <message>
-        <source>« %1 » n&apos;est pas un nombre entier : écris le dividende avec des chiffres seulement.</source>
-        <translation>«%1» não é um número inteiro: escreve o dividendo só com algarismos.</translation>
-    </message>
-    <message>
-        <source>« %1 » n&apos;est pas un nombre entier : écris le diviseur avec des chiffres seulement.</source>
-        <translation>«%1» não é um número inteiro: escreve o divisor só com algarismos.</translation>
     </message>
     <message>
         <source>Le dividende %1 a %2 chiffres, et le tableau n&apos;a que %3 colonnes : il va jusqu&apos;à %4.</source>
@@ -228,16 +212,40 @@
         <translation>O quociente de %1 por %2 teria %3 algarismos, e o quadro só tem lugar para %4: com o divisor %2, o dividendo vai até %5.</translation>
     </message>
     <message>
-        <source>Il manque le diviseur : écris la division sous la forme dividende/diviseur, par exemple 4063/10.</source>
-        <translation>Falta o divisor: escreve a divisão na forma dividendo/divisor, por exemplo 4063/10.</translation>
-    </message>
-    <message>
-        <source>Ce n&apos;est pas une division : écris-la sous la forme dividende/diviseur, par exemple 4063/10.</source>
-        <translation>Isto não é uma divisão: escreve-a na forma dividendo/divisor, por exemplo 4063/10.</translation>
-    </message>
-    <message>
         <source>Le tableau peut poser un dividende de %1 à %2 et un diviseur de %3 à %4 ; le dividende doit être au moins égal au diviseur, et le quotient avoir au plus %5 chiffres.</source>
         <translation>O quadro aceita um dividendo de %1 a %2 e um divisor de %3 a %4; o dividendo tem de ser pelo menos igual ao divisor, e o quociente ter no máximo %5 algarismos.</translation>
+    </message>
+    <message>
+        <source>Le dividende écrit a %1 caractères, et le tableau n&apos;a que %2 colonnes : il va jusqu&apos;à %3.</source>
+        <translation>O dividendo escrito tem %1 carateres, e o quadro só tem %2 colunas: vai até %3.</translation>
+    </message>
+    <message>
+        <source>Le diviseur écrit a %1 caractères : il va de %2 à %3.</source>
+        <translation>O divisor escrito tem %1 carateres: vai de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» est négatif : le dividende est un nombre entier positif.</source>
+        <translation>«%1» é negativo: o dividendo é um número inteiro positivo.</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» est négatif : le diviseur est un nombre entier positif.</source>
+        <translation>«%1» é negativo: o divisor é um número inteiro positivo.</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier : écrivez le dividende avec des chiffres seulement.</source>
+        <translation>«%1» não é um número inteiro: escreva o dividendo só com algarismos.</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier : écrivez le diviseur avec des chiffres seulement.</source>
+        <translation>«%1» não é um número inteiro: escreva o divisor só com algarismos.</translation>
+    </message>
+    <message>
+        <source>Il manque le diviseur : écrivez la division sous la forme dividende/diviseur, par exemple 4063/10.</source>
+        <translation>Falta o divisor: escreva a divisão na forma dividendo/divisor, por exemplo 4063/10.</translation>
+    </message>
+    <message>
+        <source>Ce n&apos;est pas une division : écrivez-la sous la forme dividende/diviseur, par exemple 4063/10.</source>
+        <translation>Isto não é uma divisão: escreva-a na forma dividendo/divisor, por exemplo 4063/10.</translation>
     </message>
 </context>
 <context>
@@ -249,10 +257,6 @@
     <message>
         <source>Affiche la version du programme.</source>
         <translation>Mostra a versão do programa.</translation>
-    </message>
-    <message>
-        <source>Pose cette division au lieu d&apos;en tirer une au hasard, par exemple 4063/10. Répétée, pose les divisions dans l&apos;ordre donné ; après la dernière, le tirage au hasard reprend. %1</source>
-        <translation>Propõe esta divisão em vez de sortear uma, por exemplo 4063/10. Repetida, propõe as divisões pela ordem dada; depois da última, o sorteio recomeça. %1</translation>
     </message>
     <message>
         <source>dividende/diviseur</source>
@@ -267,24 +271,8 @@
         <translation>KORALUME: treino da divisão feita à mão, para crianças dos 8 aos 11 anos.</translation>
     </message>
     <message>
-        <source>%1 : %2
-Essaie « %1 --help » pour voir les options.
-</source>
-        <translation>%1: %2
-Experimenta «%1 --help» para ver as opções.
-</translation>
-    </message>
-    <message>
-        <source>option inconnue « %1 ».</source>
-        <translation>opção desconhecida «%1».</translation>
-    </message>
-    <message>
         <source>il manque la division après --division, par exemple --division 4063/10.</source>
         <translation>falta a divisão depois de --division, por exemplo --division 4063/10.</translation>
-    </message>
-    <message>
-        <source>argument inattendu « %1 » ; une division se donne avec --division, par exemple --division 4063/10.</source>
-        <translation>argumento inesperado «%1»; uma divisão indica-se com --division, por exemplo --division 4063/10.</translation>
     </message>
     <message>
         <source>--division %1 : %2</source>
@@ -294,6 +282,42 @@ Experimenta «%1 --help» para ver as opções.
     <message>
         <source>Ouvre la fenêtre en plein écran, la division à la taille de l&apos;écran, comme F11.</source>
         <translation>Abre a janela em ecrã inteiro, com a divisão do tamanho do ecrã, como F11.</translation>
+    </message>
+    <message>
+        <source>Pose cette division au lieu d&apos;en tirer une au hasard, écrite par exemple 4063/10, 4063:10 ou 4063÷10. Répétée, pose les divisions dans l&apos;ordre donné ; après la dernière, le tirage au hasard reprend. %1</source>
+        <translation>Propõe esta divisão em vez de sortear uma, escrita por exemplo 4063/10, 4063:10 ou 4063÷10. Repetida, propõe as divisões pela ordem dada; depois da última, o sorteio recomeça. %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2
+Essayez «&#xa0;%1 --help&#xa0;» pour voir les options.
+</source>
+        <translation>%1: %2
+Experimente «%1 --help» para ver as opções.
+</translation>
+    </message>
+    <message>
+        <source>%1 : impossible d&apos;ouvrir la fenêtre, aucun affichage graphique ne répond.
+Lancez le programme depuis un bureau ; sans affichage, «&#xa0;%1 --help&#xa0;» et «&#xa0;%1 --version&#xa0;» fonctionnent.
+</source>
+        <translation>%1: não é possível abrir a janela, nenhum ecrã gráfico responde.
+Inicie o programa a partir de um ambiente de trabalho; sem ecrã, «%1 --help» e «%1 --version» funcionam.
+</translation>
+    </message>
+    <message>
+        <source>option inconnue «&#xa0;%1&#xa0;».</source>
+        <translation>opção desconhecida «%1».</translation>
+    </message>
+    <message>
+        <source>argument inattendu «&#xa0;%1&#xa0;» ; une division se donne avec --division, par exemple --division 4063/10.</source>
+        <translation>argumento inesperado «%1»; uma divisão indica-se com --division, por exemplo --division 4063/10.</translation>
+    </message>
+    <message>
+        <source>il manque la valeur après «&#xa0;%1&#xa0;».</source>
+        <translation>falta o valor depois de «%1».</translation>
+    </message>
+    <message>
+        <source>l&apos;option «&#xa0;%1&#xa0;» ne prend pas de valeur.</source>
+        <translation>a opção «%1» não leva valor.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Champ = LecteurEnonce::Champ;
@@ -41,7 +45,58 @@ constexpr quint32 plusGrand(int chiffres)
 static_assert(plusGrand(Case::nbColonnes) == LecteurEnonce::dividendeMax);
 static_assert(plusGrand(Case::nbLignes) == LecteurEnonce::quotientMax);
 
+// The space, and the no-break spaces a word processor puts between thousands.
+bool espace(QChar c) { return c == u' ' || c == u'\u00a0' || c == u'\u202f'; }
+
+// "98 765" as French writes it, the thousands apart by one space: its digits alone. Any other
+// text comes back as it is, for the reader to say what is wrong with it.
+QString sansMilliers(const QString &texte)
+{
+    if (std::none_of(texte.begin(), texte.end(), espace))
+        return texte;
+    QString n;
+    qsizetype groupe = 0, groupes = 0;
+    for (qsizetype i = 0; i <= texte.size(); ++i) {
+        if (i == texte.size() || espace(texte[i])) {
+            // The first group has one to three digits, each next one exactly three.
+            if (groupe == 0 || groupe > 3 || (groupes > 0 && groupe != 3))
+                return texte;
+            ++groupes;
+            groupe = 0;
+        } else if (texte[i] >= u'0' && texte[i] <= u'9') {
+            n += texte[i];
+            ++groupe;
+        } else {
+            return texte;
+        }
+    }
+    return n;
+}
+
+bool signeDeDivision(QChar c) { return c == u'/' || c == u':' || c == u'\u00f7'; }
+
 } // namespace
+
+QString LecteurEnonce::citer(const QString &texte)
+{
+    QString vu;
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const QChar c = texte[i];
+        QString morceau(c);
+        if (c.isHighSurrogate() && i + 1 < texte.size() && texte[i + 1].isLowSurrogate())
+            morceau += texte[++i];
+        else if (c.category() == QChar::Other_Control)
+            morceau = u"\\x%1"_s.arg(uint(c.unicode()), 2, 16, QChar(u'0'));
+        // Those that reorder or hide what follows them, and line breaks of another name.
+        else if (c.category() == QChar::Other_Format || c.category() == QChar::Separator_Line
+                 || c.category() == QChar::Separator_Paragraph)
+            morceau = u"\\u%1"_s.arg(uint(c.unicode()), 4, 16, QChar(u'0'));
+        if (vu.size() + morceau.size() > longueurCitee)
+            return vu + u'\u2026';
+        vu += morceau;
+    }
+    return vu;
+}
 
 // A whole number without sign, leading zeros allowed; longer than any limit is reported as such.
 Resultat LecteurEnonce::nombre(const QString &texte, Champ champ, quint32 &valeur)
@@ -50,23 +105,40 @@ Resultat LecteurEnonce::nombre(const QString &texte, Champ champ, quint32 &valeu
     const bool dividende = champ == Champ::dividende;
     if (t.isEmpty())
         return faute(champ, dividende ? tr("Il manque le dividende.") : tr("Il manque le diviseur."));
-    if (t.startsWith(u'-') && chiffres(QStringView(t).mid(1)))
-        return faute(champ, dividende
-                                ? tr("« %1 » est négatif : le dividende est un nombre entier positif.").arg(t)
-                                : tr("« %1 » est négatif : le diviseur est un nombre entier positif.").arg(t));
-    if (!chiffres(t))
-        return faute(champ, dividende
-                                ? tr("« %1 » n'est pas un nombre entier : écris le dividende avec des chiffres seulement.").arg(t)
-                                : tr("« %1 » n'est pas un nombre entier : écris le diviseur avec des chiffres seulement.").arg(t));
-    QStringView sansZeros(t);
+    const QString n = sansMilliers(t);
+    // Too long to quote: said by its length, so that the message stays short whatever is pasted.
+    const auto tropLong = [&](qsizetype longueur) {
+        return faute(champ, dividende ? tr("Le dividende écrit a %1 caractères, et le tableau n'a que %2 colonnes : "
+                                           "il va jusqu'à %3.")
+                                            .arg(longueur).arg(Case::nbColonnes).arg(dividendeMax)
+                                      : tr("Le diviseur écrit a %1 caractères : il va de %2 à %3.")
+                                            .arg(longueur).arg(diviseurMin).arg(diviseurMax));
+    };
+    if (!chiffres(n)) {
+        if (t.size() > longueurCitee)
+            return tropLong(t.size());
+        if (t.startsWith(u'-') && chiffres(sansMilliers(t.mid(1).trimmed())))
+            return faute(champ, dividende
+                                    ? tr("«\u00a0%1\u00a0» est négatif : le dividende est un nombre entier positif.").arg(citer(t))
+                                    : tr("«\u00a0%1\u00a0» est négatif : le diviseur est un nombre entier positif.").arg(citer(t)));
+        return faute(champ, dividende ? tr("«\u00a0%1\u00a0» n'est pas un nombre entier : écrivez le dividende avec des "
+                                           "chiffres seulement.")
+                                            .arg(citer(t))
+                                      : tr("«\u00a0%1\u00a0» n'est pas un nombre entier : écrivez le diviseur avec des "
+                                           "chiffres seulement.")
+                                            .arg(citer(t)));
+    }
+    QStringView sansZeros(n);
     while (sansZeros.size() > 1 && sansZeros.front() == u'0')
         sansZeros = sansZeros.mid(1);
     if (sansZeros.size() > Case::nbColonnes) {
-        const QString n = sansZeros.toString();
+        if (sansZeros.size() > longueurCitee)
+            return tropLong(t.size());
+        const QString m = sansZeros.toString();
         return faute(champ, dividende
                                 ? tr("Le dividende %1 a %2 chiffres, et le tableau n'a que %3 colonnes : il va jusqu'à %4.")
-                                      .arg(n).arg(sansZeros.size()).arg(Case::nbColonnes).arg(dividendeMax)
-                                : tr("Le diviseur %1 ne convient pas : il va de %2 à %3.").arg(n).arg(diviseurMin).arg(diviseurMax));
+                                      .arg(m).arg(sansZeros.size()).arg(Case::nbColonnes).arg(dividendeMax)
+                                : tr("Le diviseur %1 ne convient pas : il va de %2 à %3.").arg(m).arg(diviseurMin).arg(diviseurMax));
     }
     valeur = sansZeros.toUInt();
     return {};
@@ -130,17 +202,23 @@ Resultat LecteurEnonce::lire(const QString &dividendeTape, const QString &divise
     return r;
 }
 
+std::optional<std::pair<QString, QString>> LecteurEnonce::separer(const QString &division)
+{
+    if (std::count_if(division.begin(), division.end(), signeDeDivision) != 1)
+        return std::nullopt;
+    const qsizetype signe = std::find_if(division.begin(), division.end(), signeDeDivision) - division.begin();
+    return std::pair{division.left(signe).trimmed(), division.mid(signe + 1).trimmed()};
+}
+
 Resultat LecteurEnonce::lire(const QString &division)
 {
-    const QString t = division.trimmed();
-    const auto parts = t.split(u'/');
-    if (parts.size() == 1 && chiffres(t))
-        return faute(Champ::diviseur, tr("Il manque le diviseur : écris la division sous la forme dividende/diviseur, "
+    if (const auto parties = separer(division))
+        return lire(parties->first, parties->second);
+    if (chiffres(sansMilliers(division.trimmed())))
+        return faute(Champ::diviseur, tr("Il manque le diviseur : écrivez la division sous la forme dividende/diviseur, "
                                          "par exemple 4063/10."));
-    if (parts.size() != 2)
-        return faute(Champ::division, tr("Ce n'est pas une division : écris-la sous la forme dividende/diviseur, "
-                                         "par exemple 4063/10."));
-    return lire(parts[0], parts[1]);
+    return faute(Champ::division, tr("Ce n'est pas une division : écrivez-la sous la forme dividende/diviseur, "
+                                     "par exemple 4063/10."));
 }
 
 QString LecteurEnonce::limites()

@@ -24,7 +24,8 @@ QLabel *message(QWidget *parent, const QString &nom)
     auto *l = new QLabel(parent);
     l->setObjectName(nom);
     l->setWordWrap(true);
-    l->setMinimumWidth(largeurMessage);
+    // Its own width whatever it says, so that the boxes beside it keep theirs.
+    l->setFixedWidth(largeurMessage);
     l->setMinimumHeight(l->fontMetrics().lineSpacing() * lignesMessage);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette p = l->palette();
@@ -67,7 +68,9 @@ DialoguePoser::DialoguePoser(QWidget *parent) : QDialog(parent)
     connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *grille = new QGridLayout(this);
-    grille->addWidget(new QLabel(tr("Écris la division que l'enfant va poser."), this), 0, 0, 1, 3);
+    auto *consigne = new QLabel(tr("Écrivez la division que l'enfant va poser."), this);
+    consigne->setObjectName(u"consigne"_s);
+    grille->addWidget(consigne, 0, 0, 1, 3);
     grille->addWidget(nomDividende, 1, 0);
     grille->addWidget(dividende, 1, 1);
     grille->addWidget(fauteDividende, 1, 2);
@@ -77,10 +80,30 @@ DialoguePoser::DialoguePoser(QWidget *parent) : QDialog(parent)
     grille->addWidget(limites, 3, 0, 1, 3);
     grille->addWidget(boutons, 4, 0, 1, 3);
 
-    for (QLineEdit *e : {dividende, diviseur})
+    for (QLineEdit *e : {dividende, diviseur}) {
+        e->setMinimumWidth(e->sizeHint().width());
         connect(e, &QLineEdit::textChanged, this, &DialoguePoser::verifier);
+        connect(e, &QLineEdit::textEdited, this, [this, e](const QString &texte) { repartir(e, texte); });
+    }
     verifier();
     dividende->setFocus();
+}
+
+// "4063/10" pasted or typed whole in either box, however the teacher writes a division: the
+// dividend goes to its box and the divisor to its own, where the typing goes on. A side left
+// empty ("4063/" typed, or "/10") leaves the other box as it was.
+void DialoguePoser::repartir(QLineEdit *ecrite, const QString &texte)
+{
+    const auto parties = LecteurEnonce::separer(texte);
+    if (!parties)
+        return;
+    const auto &[avant, apres] = *parties;
+    if (!avant.isEmpty() || ecrite == dividende)
+        dividende->setText(avant);
+    if (!apres.isEmpty() || ecrite == diviseur)
+        diviseur->setText(apres);
+    diviseur->setFocus();
+    diviseur->end(false);
 }
 
 // Each box says its own fault once something is typed in it; with both fine, what is wrong

@@ -12,6 +12,7 @@ class QPushButton;
 
 // Asks the teacher, before the window opens, for the division to pose. Checks as they type,
 // says beside each box what is wrong, and offers "Commencer" only for a division the board holds.
+// A whole division written in one box ("4063/10", "4063 : 10") fills both.
 class DialoguePoser : public QDialog
 {
     Q_OBJECT
@@ -22,6 +23,7 @@ public:
     Enonce enonce() const { return choisie; }
 
 private:
+    void repartir(QLineEdit *ecrite, const QString &texte);
     void verifier();
 
     QLineEdit *dividende, *diviseur;

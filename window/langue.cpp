@@ -30,7 +30,7 @@ QTranslator *Langue::installer(const QStringList &langues)
         langue.replace(u'-', u'_');
         // A French speaker who knows Spanish too reads French first, which has no file of its own.
         if (QLocale(langue).language() == QLocale::French)
-            return nullptr;
+            return installerFrancais();
         // "pt_BR" first, then "pt": a child of any country gets the nearest translation. Qt's own
         // search by locale would take "pt" for Brazil, the country Qt gives Portuguese by default.
         for (const QString &fichier : {langue, langue.section(u'_', 0, 0)}) {
@@ -45,6 +45,17 @@ QTranslator *Langue::installer(const QStringList &langues)
             delete traduction;
         }
     }
+    return installerFrancais();
+}
+
+QTranslator *Langue::installerFrancais()
+{
+    auto *qt = new QTranslator(QCoreApplication::instance());
+    if (qt->load(u":/i18n/qtbase_fr.qm"_s)) {
+        QCoreApplication::installTranslator(qt);
+        return qt;
+    }
+    delete qt;
     return nullptr;
 }
 

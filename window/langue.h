@@ -13,13 +13,15 @@ class Langue
 {
 public:
     // Installs the translation of the first of `langues` ("es-ES", "pt_BR", "it"...) that
-    // the program speaks and returns it, owned by the application. None for French, the
-    // texts' own language, or when no language matches: the program then speaks French.
-    // Qt's own words in that language, where the build has them, go with it and with it away.
+    // the program speaks and returns it, owned by the application; Qt's own words in that
+    // language (a box's menu, the options' help) go with it and with it away. French, the
+    // texts' own language, chosen or where no language matches, has Qt's French words alone:
+    // they are what is returned then.
     static QTranslator *installer(const QStringList &langues);
     // The same for the system's languages, which Qt reads from LANGUAGE, LC_ALL, LC_MESSAGES and LANG.
     static QTranslator *installerDuSysteme();
 
 private:
     static void installerQt(QTranslator *programme, const QStringList &fichiers);
+    static QTranslator *installerFrancais();
 };

@@ -12,7 +12,9 @@
 #include <vector>
 
 // The program's options. Each is declared in the constructor and read in lire(); what is
-// given is checked here, before the window is made.
+// given is checked here, before any window system is asked for, so that the help, the version
+// and a refusal need no display. Qt's own options (-platform, -style...) are let through for
+// the application object made afterwards.
 class LigneDeCommande
 {
     Q_DECLARE_TR_FUNCTIONS(LigneDeCommande)
@@ -23,6 +25,9 @@ public:
     // Reads the arguments, the program's name first. False when the program is to stop at
     // once, with `statut` to exit with and `sortie` or `erreur` to print.
     bool lire(const QStringList &arguments);
+    // What to say, ending in a newline, when no window system answers: made while the
+    // language is installed, to be said when it no longer is.
+    QString sansEcran() const;
 
     int statut = 0;
     QString sortie; // for standard output: the help, the version
@@ -32,10 +37,12 @@ public:
     bool pleinEcran = false;
 
     static constexpr int statutErreur = 2;
+    static constexpr int statutSansEcran = 3;
 
 private:
     bool refuser(const QString &message);
 
     QCommandLineParser analyseur;
     QCommandLineOption aide, version, division, dialogue, tableau;
+    QStringList avecValeur, sansValeur; // the names of every option, Qt's included
 };

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The KORALUME developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/dialogueposer.h"
+#include "window/demarrage.h"
 #include "window/icone.h"
 #include "window/jouer.h"
 #include "window/langue.h"
@@ -10,6 +10,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -17,33 +18,33 @@ int main(int argc, char *argv[])
 {
     // The layout is drawn in pixels at 96 dpi.
     QApplication::setAttribute(Qt::AA_Use96Dpi);
-    QApplication app(argc, argv);
-    QApplication::setApplicationVersion(QStringLiteral(KORALUME_VERSION));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KORALUME_VERSION));
+
+    // The options are read before any window system is asked for: the help, the version and a
+    // refusal need no display, from a text console or over SSH.
+    std::optional<LigneDeCommande> options;
+    QString sansEcran;
+    {
+        QCoreApplication lecture(argc, argv);
+        Langue::installerDuSysteme();
+        options.emplace();
+        if (!options->lire(QCoreApplication::arguments())) {
+            std::fputs(qPrintable(options->sortie), stdout);
+            std::fputs(qPrintable(options->erreur), stderr);
+            return options->statut;
+        }
+        sansEcran = options->sansEcran();
+    }
+
+    const std::unique_ptr<QApplication> app = Demarrage::application(argc, argv, sansEcran);
     // Lets a Wayland desktop match the window with the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(KORALUME_ID));
     QApplication::setWindowIcon(Icone::charger(u"icone6"_s));
-    // Before anything is said or shown: the options' messages and the windows are written in it.
+    // Before anything is shown: the windows are written in it.
     Langue::installerDuSysteme();
 
-    LigneDeCommande options;
-    if (!options.lire(QApplication::arguments())) {
-        std::fputs(qPrintable(options.sortie), stdout);
-        std::fputs(qPrintable(options.erreur), stderr);
-        return options.statut;
-    }
-
     Tfm fm;
-    std::vector<Enonce> serie = options.divisions;
-    if (options.poser) {
-        DialoguePoser dialogue;
-        if (dialogue.exec() != QDialog::Accepted)
-            return 0;
-        serie.insert(serie.begin(), dialogue.enonce());
-    }
-    fm.poser(serie);
-    if (options.pleinEcran)
-        fm.showFullScreen();
-    else
-        fm.showMaximized();
+    if (!Demarrage::ouvrir(fm, *options))
+        return 0;
     return QApplication::exec();
 }
