@@ -18,68 +18,83 @@ private slots:
 
 void TestMessages::dire_data()
 {
-    QTest::addColumn<int>("code");
+    QTest::addColumn<Message>("message");
     QTest::addColumn<quint32>("partiel");
     QTest::addColumn<quint32>("diviseur");
     QTest::addColumn<QString>("texte");
-    QTest::addColumn<int>("erreurs");  // added by the message
-    QTest::addColumn<int>("oui");      // -1 untouched, 0 hidden, 1 shown
+    QTest::addColumn<QString>("affiche"); // said on the window, at 19 and 12
+    QTest::addColumn<int>("erreurs");     // added by the message
+    QTest::addColumn<int>("oui");         // -1 untouched, 0 hidden, 1 shown
     QTest::addColumn<int>("non");
-    QTest::addColumn<bool>("vide");    // the answer box is emptied
+    QTest::addColumn<bool>("vide");       // the answer box is emptied
 
-    const auto ligne = [](const char *nom, int code, quint32 p, quint32 d, const QString &texte, int erreurs,
-                          int oui = -1, int non = -1, bool vide = false) {
-        QTest::newRow(nom) << code << p << d << texte << erreurs << oui << non << vide;
+    // The window's exercise, 1987 divided by 12, stands at 19 and 12: a row with other numbers
+    // states what the window says there.
+    const auto ligne = [](const char *nom, Message m, quint32 p, quint32 d, const QString &texte,
+                          const QString &affiche, int erreurs, int oui = -1, int non = -1, bool vide = false) {
+        QTest::newRow(nom) << m << p << d << texte << (affiche.isEmpty() ? texte : affiche) << erreurs << oui << non
+                           << vide;
     };
-    ligne("0 question du partiel", 0, 19, 12,
-          u"19 est-il assez grand pour contenir le diviseur ? (clique sur oui ou non)"_s, 0, 1, 1, true);
-    ligne("1 quotient", 1, 19, 12, u"Dans 19, combien de fois peut-on mettre 12 ?"_s, 0, -1, -1, true);
-    ligne("2 produit", 2, 78, 12, u"Combien font 6 fois 12 ?"_s, 0, -1, -1, true);
-    ligne("2 produit nul", 2, 7, 12, u"Combien font 0 fois 12 ?"_s, 0, -1, -1, true);
-    ligne("3 reste", 3, 78, 12, u"Que reste-t-il si l'on enlève 72 à 78 ?"_s, 0, -1, -1, true);
-    ligne("4 abaisser", 4, 78, 12, u"Clique sur le chiffre à abaisser."_s, 0, -1, -1, true);
-    ligne("5 egalite", 5, 78, 12,
+    using M = Message;
+    const QString ici; // the same words on the window
+    ligne("question du partiel", M::assezGrand, 19, 12,
+          u"19 est-il assez grand pour contenir le diviseur ? (clique sur oui ou non)"_s, ici, 0, 1, 1, true);
+    ligne("quotient", M::combienDeFois, 19, 12, u"Dans 19, combien de fois peut-on mettre 12 ?"_s, ici, 0, -1, -1,
+          true);
+    ligne("produit", M::combienFont, 78, 12, u"Combien font 6 fois 12 ?"_s, u"Combien font 1 fois 12 ?"_s, 0, -1,
+          -1, true);
+    ligne("produit nul", M::combienFont, 7, 12, u"Combien font 0 fois 12 ?"_s, u"Combien font 1 fois 12 ?"_s, 0, -1,
+          -1, true);
+    ligne("reste", M::queResteTIl, 78, 12, u"Que reste-t-il si l'on enlève 72 à 78 ?"_s,
+          u"Que reste-t-il si l'on enlève 12 à 19 ?"_s, 0, -1, -1, true);
+    ligne("abaisser", M::abaisser, 78, 12, u"Clique sur le chiffre à abaisser."_s, ici, 0, -1, -1, true);
+    ligne("egalite", M::egalite, 78, 12,
           u"Complète l'égalité avec le dividende, le diviseur, le quotient et le reste, puis complète l'inégalité."_s,
-          0, -1, -1, true);
-    ligne("6 quotient faux", 6, 19, 12, u"Non, essaye à nouveau. Dans 19, combien de fois peut-on mettre 12 ?"_s, 1,
-          -1, -1, true);
-    ligne("7 produit faux", 7, 19, 12, u"Non, essaye à nouveau. Combien font 1 fois 12 ?"_s, 1, -1, -1, true);
-    ligne("8 reste faux", 8, 19, 12, u"Non, essaye à nouveau. Que reste-t-il si l'on enlève 12 à 19 ?"_s, 1, -1, -1,
-          true);
-    ligne("9 abaisser faux", 9, 19, 12, u"Non, essaye à nouveau. Clique sur le chiffre à abaisser."_s, 1, -1, -1,
-          true);
-    ligne("10 bravo", 10, 19, 12, u"Bravo. tu peux essayer une nouvelle division."_s, 0);
-    ligne("11 plus petit", 11, 1, 12, u"Erreur ! 1 est plus petit que 12. Clique sur \"non\"."_s, 1, 0, -1);
-    ligne("12 plus grand", 12, 19, 12, u"Erreur ! 19 est plus grand que 12. Clique sur \"oui\"."_s, 1, -1, 0);
-    ligne("12 egal", 12, 12, 12, u"Erreur ! 12 est égal à 12. Clique sur \"oui\"."_s, 1, -1, 0);
-    ligne("13 inegalite", 13, 19, 12, u"L'inégalité n'est pas correcte"_s, 1);
-    ligne("14 reste", 14, 19, 12, u"Le reste n'est pas correct. Recommence."_s, 1);
-    ligne("15 produit", 15, 19, 12, u"Le produit n'est pas correct. Recommence."_s, 1);
-    ligne("17 dividende", 17, 19, 12, u"Le dividende n'est pas correct. Recommence."_s, 1);
-    ligne("18 avec aide", 18, 19, 12,
-          u"C'est bien. Essaye une nouvelle division sans utiliser la touche d'aide."_s, 0);
-    ligne("19 reponse donnee", 19, 19, 12,
-          u"Voici la réponse. Tu peux essayer une nouvelle division sans utiliser la touche d'aide."_s, 0);
+          ici, 0, -1, -1, true);
+    ligne("quotient faux", M::nonQuotient, 19, 12,
+          u"Non, essaye à nouveau. Dans 19, combien de fois peut-on mettre 12 ?"_s, ici, 1, -1, -1, true);
+    ligne("produit faux", M::nonProduit, 19, 12, u"Non, essaye à nouveau. Combien font 1 fois 12 ?"_s, ici, 1, -1,
+          -1, true);
+    ligne("reste faux", M::nonReste, 19, 12, u"Non, essaye à nouveau. Que reste-t-il si l'on enlève 12 à 19 ?"_s, ici,
+          1, -1, -1, true);
+    ligne("abaisser faux", M::nonAbaisser, 19, 12, u"Non, essaye à nouveau. Clique sur le chiffre à abaisser."_s, ici,
+          1, -1, -1, true);
+    ligne("bravo", M::bravo, 19, 12, u"Bravo. tu peux essayer une nouvelle division."_s, ici, 0);
+    ligne("plus petit", M::plusPetit, 1, 12, u"Erreur ! 1 est plus petit que 12. Clique sur \"non\"."_s,
+          u"Erreur ! 19 est plus petit que 12. Clique sur \"non\"."_s, 1, 0, -1);
+    ligne("plus grand", M::plusGrand, 19, 12, u"Erreur ! 19 est plus grand que 12. Clique sur \"oui\"."_s, ici, 1,
+          -1, 0);
+    ligne("egal", M::plusGrand, 12, 12, u"Erreur ! 12 est égal à 12. Clique sur \"oui\"."_s,
+          u"Erreur ! 19 est plus grand que 12. Clique sur \"oui\"."_s, 1, -1, 0);
+    ligne("inegalite", M::inegaliteFausse, 19, 12, u"L'inégalité n'est pas correcte"_s, ici, 1);
+    ligne("reste de l'egalite", M::resteFaux, 19, 12, u"Le reste n'est pas correct. Recommence."_s, ici, 1);
+    ligne("produit de l'egalite", M::produitFaux, 19, 12, u"Le produit n'est pas correct. Recommence."_s, ici, 1);
+    ligne("dividende", M::dividendeFaux, 19, 12, u"Le dividende n'est pas correct. Recommence."_s, ici, 1);
+    ligne("avec aide", M::bienAvecAide, 19, 12,
+          u"C'est bien. Essaye une nouvelle division sans utiliser la touche d'aide."_s, ici, 0);
+    ligne("reponse donnee", M::voiciLaReponse, 19, 12,
+          u"Voici la réponse. Tu peux essayer une nouvelle division sans utiliser la touche d'aide."_s, ici, 0);
 }
 
 void TestMessages::dire()
 {
-    QFETCH(int, code);
+    QFETCH(Message, message);
     QFETCH(quint32, partiel);
     QFETCH(quint32, diviseur);
     QFETCH(QString, texte);
+    QFETCH(QString, affiche);
     QFETCH(int, erreurs);
     QFETCH(int, oui);
     QFETCH(int, non);
     QFETCH(bool, vide);
 
     // The words, from the message and the numbers alone.
-    QCOMPARE(Bulle::texte(Message(code), partiel, diviseur), texte);
+    QCOMPARE(Bulle::texte(message, partiel, diviseur), texte);
 
     // Said by the tutor on the window, with what goes with it.
     Banc b;
-    b.nouvelle(1, 21, 9);
-    b.trouverPartiel(Division(1, 21, 9));
+    b.nouvelle(2, 1987, 12);
+    b.trouverPartiel(Division(2, 1987, 12));
     for (int i = 0; i < 3; ++i)
         b.cliquer(u"valid"_s); // an empty answer: an error each time
     const quint32 avant = b.etat().erreurs;
@@ -91,18 +106,18 @@ void TestMessages::dire()
     b.w(u"reponse"_s)->show();
     b.taper(u"reponse"_s, u"42"_s);
 
-    b.fm.tuteur().dire(Message(code));
+    b.fm.tuteur().dire(message);
 
-    QCOMPARE(b.bulle(), Bulle::texte(Message(code), b.etat().partiel, b.etat().diviseur));
+    QCOMPARE(b.bulle(), affiche);
     QCOMPARE(b.etat().erreurs, avant + quint32(erreurs));
     QCOMPARE(b.montre(u"oui"_s), oui == -1 ? ouiAvant : oui == 1);
     QCOMPARE(b.montre(u"non"_s), non == -1 ? nonAvant : non == 1);
     QCOMPARE(b.texte(u"reponse"_s), vide ? QString() : u"42"_s);
-    if (code >= 6 && code <= 8)
+    if (message == Message::nonQuotient || message == Message::nonProduit || message == Message::nonReste)
         QTRY_VERIFY(b.w(u"reponse"_s)->hasFocus());
-    // A wrong digit brought down: the digits are where the child acts, from the first of 21.
-    if (code == 9)
-        QTRY_VERIFY(b.w(nomDividende(4))->hasFocus());
+    // A wrong digit brought down: the digits are where the child acts, from the first that can be.
+    if (message == Message::nonAbaisser)
+        QTRY_VERIFY(b.w(nomDividende(2))->hasFocus());
 }
 
 // A repeated question puts the focus in the answer box only where the step has it: a digit
