@@ -216,7 +216,7 @@ void TestDivision::pointage()
         QStringList lit;
         for (const QString &nom : nomsCellules())
             if (controle::fond(b.w(nom)) == Couleur::clSkyBlue) {
-                QVERIFY(!b.w(nom)->isHidden() || nom.startsWith(u"Edit"_s));
+                QVERIFY2(!b.w(nom)->isHidden(), qPrintable(nom + u" is lit while hidden"_s));
                 lit << nom;
             }
         bleus.push_back(lit);
@@ -467,7 +467,7 @@ void TestDivision::focusCache()
     b.repondre(u"72"_s);
     b.repondre(u"6"_s);
     QVERIFY(b.w(u"reponse"_s)->isHidden());
-    QVERIFY(b.fm.focusWidget() == nullptr || !b.fm.focusWidget()->isHidden());
+    QCOMPARE(b.fm.focusWidget(), b.w(nomDividende(2)));
 }
 
 KORALUME_TEST_MAIN(TestDivision)
