@@ -456,8 +456,8 @@ void TestDivision::focusCache()
     QTRY_VERIFY(b.w(nomDividende(2))->hasFocus());
     QCOMPARE(b.etat().etape, Etape::abaissement);
 
-    // The same while another window is active: the window still records a focus child,
-    // and it must not be a hidden control when the keys come back.
+    // The same while another window is active: the window still records a focus child, which
+    // gets the keys when they come back: the digits again, not a hidden control nor nothing.
     QWidget autre;
     autre.show();
     autre.activateWindow();
