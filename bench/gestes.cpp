@@ -12,8 +12,9 @@
 // repeats the whole slot N times. Each row keeps one window for all its runs, as
 // a child keeps the program open from one division to the next: between runs the
 // exercise under way is finished and another level chosen, then the row's steps
-// are played again. The median is what a click costs once the window is warm. scripts/bench runs it with -tickcounter, since one click is well
-// under a millisecond. Each click row follows a row "<click> | reference" that
+// are played again. The median is what a click costs once the window is warm.
+// scripts/bench runs it with -tickcounter, since one click is well under a
+// millisecond. Each click row follows a row "<click> | reference" that
 // plays its own window the same way and then times the yardstick instead: the two
 // are measured seconds apart, in the same state, so a change of load on a shared
 // machine moves both alike.

@@ -5,10 +5,33 @@
 // plays them: Tab, Shift+Tab, the arrow keys, Space and the digits.
 #include "banc.h"
 
-#include "messages/bulle.h"
 #include "window/style.h"
 
 namespace {
+
+// The owl's words, written out here: a fault in the program's own wording shows.
+QString assezGrand(quint32 partiel)
+{
+    return u"%1 est-il assez grand pour contenir le diviseur ? (clique sur oui ou non)"_s.arg(partiel);
+}
+QString combienDeFois(quint32 partiel, quint32 diviseur)
+{
+    return u"Dans %1, combien de fois peut-on mettre %2 ?"_s.arg(partiel).arg(diviseur);
+}
+QString combienFont(quint32 chiffre, quint32 diviseur)
+{
+    return u"Combien font %1 fois %2 ?"_s.arg(chiffre).arg(diviseur);
+}
+QString queResteTIl(quint32 produit, quint32 partiel)
+{
+    return u"Que reste-t-il si l'on enlève %1 à %2 ?"_s.arg(produit).arg(partiel);
+}
+const QString essayeEncore = u"Non, essaye à nouveau. "_s;
+const QString abaisser = u"Clique sur le chiffre à abaisser."_s;
+const QString egalite =
+    u"Complète l'égalité avec le dividende, le diviseur, le quotient et le reste, puis complète l'inégalité."_s;
+const QString bienAvecAide = u"C'est bien. Essaye une nouvelle division sans utiliser la touche d'aide."_s;
+const QString invitation = u"Clique sur Nouvelle division pour lancer un nouvel exercice."_s;
 
 // Counts every mouse event the window gets: the keyboard must do it all.
 class Souris : public QObject
@@ -67,10 +90,14 @@ void TestClavier::exercice_data()
     QTest::addColumn<int>("niveau");
     QTest::addColumn<quint32>("dividende");
     QTest::addColumn<quint32>("diviseur");
-    QTest::newRow("niveau 1, non est faux") << 1 << 95u << 4u;
-    QTest::newRow("niveau 1, trois chiffres") << 1 << 721u << 7u;
-    QTest::newRow("niveau 2, oui est faux") << 2 << 1987u << 12u;
-    QTest::newRow("niveau 3, cinq chiffres") << 3 << 98765u << 43u;
+    QTest::addColumn<QString>("erreur"); // the wrong one of oui / non pressed on the first digit
+    QTest::newRow("niveau 1, non est faux") << 1 << 95u << 4u
+                                            << u"Erreur ! 9 est plus grand que 4. Clique sur «\u00a0oui\u00a0»."_s;
+    QTest::newRow("niveau 1, trois chiffres") << 1 << 721u << 7u << u"Erreur ! 7 est égal à 7. Clique sur «\u00a0oui\u00a0»."_s;
+    QTest::newRow("niveau 2, oui est faux") << 2 << 1987u << 12u
+                                            << u"Erreur ! 1 est plus petit que 12. Clique sur «\u00a0non\u00a0»."_s;
+    QTest::newRow("niveau 3, cinq chiffres") << 3 << 98765u << 43u
+                                             << u"Erreur ! 9 est plus petit que 43. Clique sur «\u00a0non\u00a0»."_s;
 }
 
 // Chosen, started, answered (wrong once at each kind of step), helped once, finished:
@@ -80,6 +107,7 @@ void TestClavier::exercice()
     QFETCH(int, niveau);
     QFETCH(quint32, dividende);
     QFETCH(quint32, diviseur);
+    QFETCH(QString, erreur);
     const Division d(niveau, dividende, diviseur);
     Banc b;
     Souris souris;
@@ -97,7 +125,7 @@ void TestClavier::exercice()
     QCOMPARE(focus(), niv);
     QVERIFY(b.w<QRadioButton>(niv)->isChecked());
     QCOMPARE(b.etat().niveau, quint8(niveau));
-    QCOMPARE(b.bulle(), Bulle::texte(Message::invitation));
+    QCOMPARE(b.bulle(), invitation);
 
     // "Nouvelle division" stands just before the levels.
     touche(b, Qt::Key_Tab, Qt::ShiftModifier);
@@ -108,21 +136,21 @@ void TestClavier::exercice()
     const int debut = Case::nbColonnes + 1 - int(chiffres.size());
     QCOMPARE(b.texte(nomDividende(debut)), chiffres.left(1));
     quint32 partiel = chiffres.left(1).toUInt();
-    QCOMPARE(b.bulle(), Bulle::texte(Message::assezGrand, partiel, diviseur));
+    QCOMPARE(b.bulle(), assezGrand(partiel));
     // The pair, not the right one: always oui first.
     QCOMPARE(focus(), u"oui"_s);
 
     // The wrong one first.
     if (partiel < diviseur) {
         touche(b, Qt::Key_Space);
-        QCOMPARE(b.bulle(), Bulle::texte(Message::plusPetit, partiel, diviseur));
+        QCOMPARE(b.bulle(), erreur);
         QVERIFY(!b.montre(u"oui"_s));
         QCOMPARE(focus(), u"non"_s);
     } else {
         touche(b, Qt::Key_Right);
         QCOMPARE(focus(), u"non"_s);
         touche(b, Qt::Key_Space);
-        QCOMPARE(b.bulle(), Bulle::texte(Message::plusGrand, partiel, diviseur));
+        QCOMPARE(b.bulle(), erreur);
         QVERIFY(!b.montre(u"non"_s));
         QCOMPARE(focus(), u"oui"_s);
     }
@@ -131,14 +159,14 @@ void TestClavier::exercice()
         QCOMPARE(focus(), u"non"_s);
         touche(b, Qt::Key_Return);
         partiel = partiel * 10 + chiffres.mid(pris, 1).toUInt();
-        QCOMPARE(b.bulle(), Bulle::texte(Message::assezGrand, partiel, diviseur));
+        QCOMPARE(b.bulle(), assezGrand(partiel));
         QVERIFY(b.montre(u"oui"_s) && b.montre(u"non"_s));
     }
     if (focus() == u"non"_s)
         touche(b, Qt::Key_Left);
     QCOMPARE(focus(), u"oui"_s);
     touche(b, Qt::Key_Space);
-    QCOMPARE(b.bulle(), Bulle::texte(Message::combienDeFois, partiel, diviseur));
+    QCOMPARE(b.bulle(), combienDeFois(partiel, diviseur));
     QCOMPARE(int(b.pause.durees.size()), d.chiffresQuotient());
     QCOMPARE(focus(), u"reponse"_s);
 
@@ -156,18 +184,18 @@ void TestClavier::exercice()
             // Enter in the answer box validates nothing.
             ecrire(b, QString::number(t.chiffre));
             touche(b, Qt::Key_Return);
-            QCOMPARE(b.bulle(), Bulle::texte(Message::combienDeFois, t.partiel, diviseur));
+            QCOMPARE(b.bulle(), combienDeFois(t.partiel, diviseur));
             QCOMPARE(focus(), u"reponse"_s);
             touche(b, Qt::Key_Backspace);
             valider(QString::number((t.chiffre + 1) % 10));
             ++erreurs;
-            QCOMPARE(b.bulle(), Bulle::texte(Message::nonQuotient, t.partiel, diviseur));
+            QCOMPARE(b.bulle(), essayeEncore + combienDeFois(t.partiel, diviseur));
             QCOMPARE(focus(), u"reponse"_s);
             QCOMPARE(b.texte(u"reponse"_s), QString());
         }
         valider(QString::number(t.chiffre));
         QCOMPARE(b.texte(nomQuotient(int(j) + 1)), QString::number(t.chiffre));
-        QCOMPARE(b.bulle(), Bulle::texte(Message::combienFont, t.partiel, diviseur));
+        QCOMPARE(b.bulle(), combienFont(t.chiffre, diviseur));
         QCOMPARE(focus(), u"reponse"_s);
         if (j == 0) {
             // The help, past "valider" and "Quitter".
@@ -182,7 +210,7 @@ void TestClavier::exercice()
             valider(QString::number(t.produit));
         }
         QCOMPARE(b.texte(nomProduit(int(j) + 1, t.colonne)), QString::number(t.produit % 10));
-        QCOMPARE(b.bulle(), Bulle::texte(Message::queResteTIl, t.partiel, diviseur));
+        QCOMPARE(b.bulle(), queResteTIl(t.produit, t.partiel));
         QCOMPARE(focus(), u"reponse"_s);
         valider(QString::number(t.reste));
         QCOMPARE(b.texte(nomReste(int(j) + 1, t.colonne)), QString::number(t.reste % 10));
@@ -190,14 +218,14 @@ void TestClavier::exercice()
             break;
 
         // The digits, not the right one: the first that could be brought down.
-        QCOMPARE(b.bulle(), Bulle::texte(Message::abaisser, t.partiel, diviseur));
+        QCOMPARE(b.bulle(), abaisser);
         const int entree = std::max(2, debut);
         QCOMPARE(focus(), nomDividende(entree));
         QVERIFY(entree < t.colonne + 1);
         if (j == 0) {
             touche(b, Qt::Key_Space);
             ++erreurs;
-            QCOMPARE(b.bulle(), Bulle::texte(Message::nonAbaisser, t.partiel, diviseur));
+            QCOMPARE(b.bulle(), essayeEncore + abaisser);
             QCOMPARE(b.texte(nomReste(1, t.colonne + 1)), QString());
             QCOMPARE(focus(), nomDividende(entree));
         }
@@ -206,13 +234,13 @@ void TestClavier::exercice()
         QCOMPARE(focus(), nomDividende(t.colonne + 1));
         touche(b, Qt::Key_Space);
         QCOMPARE(b.texte(nomReste(int(j) + 1, t.colonne + 1)), chiffres.mid(t.colonne - debut + 1, 1));
-        QCOMPARE(b.bulle(), Bulle::texte(Message::combienDeFois, d.tours[j + 1].partiel, diviseur));
+        QCOMPARE(b.bulle(), combienDeFois(d.tours[j + 1].partiel, diviseur));
         QCOMPARE(focus(), u"reponse"_s);
     }
     QCOMPARE(b.etat().erreurs, erreurs);
 
     // The equality, box after box, then "valider".
-    QCOMPARE(b.bulle(), Bulle::texte(Message::egalite, 0, diviseur));
+    QCOMPARE(b.bulle(), egalite);
     const std::pair<const char *, quint32> boites[] = {{"dd", dividende}, {"dv", diviseur},
                                                        {"qt", d.quotient()}, {"rs", d.reste()},
                                                        {"rs2", d.reste()}, {"dv2", diviseur}};
@@ -223,8 +251,8 @@ void TestClavier::exercice()
     }
     QCOMPARE(focus(), u"valid"_s);
     touche(b, Qt::Key_Space);
-    QCOMPARE(b.bulle(), Bulle::texte(Message::bienAvecAide, 0, diviseur));
-    QCOMPARE(b.texte(u"Label19"_s), Bulle::scoreErreurs(erreurs));
+    QCOMPARE(b.bulle(), bienAvecAide);
+    QCOMPARE(b.texte(u"Label19"_s), u"Tu t'es trompé %1 fois"_s.arg(erreurs));
     QCOMPARE(b.lirePlateau(), d.grille);
     // Back on the level chosen, ready for another.
     QCOMPARE(focus(), niv);

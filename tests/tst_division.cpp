@@ -216,7 +216,7 @@ void TestDivision::pointage()
         QStringList lit;
         for (const QString &nom : nomsCellules())
             if (controle::fond(b.w(nom)) == Couleur::clSkyBlue) {
-                QVERIFY(!b.w(nom)->isHidden() || nom.startsWith(u"Edit"_s));
+                QVERIFY2(!b.w(nom)->isHidden(), qPrintable(nom + u" is lit while hidden"_s));
                 lit << nom;
             }
         bleus.push_back(lit);
@@ -456,8 +456,8 @@ void TestDivision::focusCache()
     QTRY_VERIFY(b.w(nomDividende(2))->hasFocus());
     QCOMPARE(b.etat().etape, Etape::abaissement);
 
-    // The same while another window is active: the window still records a focus child,
-    // and it must not be a hidden control when the keys come back.
+    // The same while another window is active: the window still records a focus child, which
+    // gets the keys when they come back: the digits again, not a hidden control nor nothing.
     QWidget autre;
     autre.show();
     autre.activateWindow();
@@ -467,7 +467,7 @@ void TestDivision::focusCache()
     b.repondre(u"72"_s);
     b.repondre(u"6"_s);
     QVERIFY(b.w(u"reponse"_s)->isHidden());
-    QVERIFY(b.fm.focusWidget() == nullptr || !b.fm.focusWidget()->isHidden());
+    QCOMPARE(b.fm.focusWidget(), b.w(nomDividende(2)));
 }
 
 KORALUME_TEST_MAIN(TestDivision)

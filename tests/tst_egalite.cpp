@@ -37,31 +37,34 @@ void TestEgalite::verification_data()
 {
     QTest::addColumn<QStringList>("panneau"); // dd, dv, qt, rs, rs2, dv2
     QTest::addColumn<QString>("bulle");
-    const QString faux17 = u"Le dividende n'est pas correct. Recommence."_s;
-    const QString faux15 = u"Le produit n'est pas correct. Recommence."_s;
-    const QString faux14 = u"Le reste n'est pas correct. Recommence."_s;
-    const QString faux13 = u"L'inégalité n'est pas correcte."_s;
+    const QString fauxDividende = u"Le dividende n'est pas correct. Recommence."_s;
+    const QString fauxProduit = u"Le produit n'est pas correct. Recommence."_s;
+    const QString fauxReste = u"Le reste n'est pas correct. Recommence."_s;
+    const QString fauxInegalite = u"L'inégalité n'est pas correcte."_s;
     const QString bravo = u"Bravo, tu peux essayer une nouvelle division."_s;
     QTest::newRow("juste") << QStringList{u"1987"_s, u"12"_s, u"165"_s, u"7"_s, u"7"_s, u"12"_s} << bravo;
     QTest::newRow("facteurs echanges") << QStringList{u"1987"_s, u"165"_s, u"12"_s, u"7"_s, u"7"_s, u"12"_s} << bravo;
-    QTest::newRow("dividende faux avant tout") << QStringList{u"1988"_s, u""_s, u""_s, u""_s, u""_s, u""_s} << faux17;
+    QTest::newRow("dividende faux avant tout") << QStringList{u"1988"_s, u""_s, u""_s, u""_s, u""_s, u""_s}
+                                               << fauxDividende;
     QTest::newRow("dividende zero devant") << QStringList{u"01987"_s, u"12"_s, u"165"_s, u"7"_s, u"7"_s, u"12"_s}
-                                           << faux17;
-    QTest::newRow("dividende espace") << QStringList{u"1987 "_s, u"12"_s, u"165"_s, u"7"_s, u"7"_s, u"12"_s} << faux17;
-    QTest::newRow("diviseur deux fois") << QStringList{u"1987"_s, u"12"_s, u"12"_s, u"7"_s, u"7"_s, u"12"_s} << faux15;
-    QTest::newRow("quotient faux") << QStringList{u"1987"_s, u"12"_s, u"166"_s, u"7"_s, u"7"_s, u"12"_s} << faux15;
-    QTest::newRow("reste faux") << QStringList{u"1987"_s, u"12"_s, u"165"_s, u"8"_s, u"7"_s, u"12"_s} << faux14;
+                                           << fauxDividende;
+    QTest::newRow("dividende espace") << QStringList{u"1987 "_s, u"12"_s, u"165"_s, u"7"_s, u"7"_s, u"12"_s}
+                                      << fauxDividende;
+    QTest::newRow("diviseur deux fois") << QStringList{u"1987"_s, u"12"_s, u"12"_s, u"7"_s, u"7"_s, u"12"_s}
+                                        << fauxProduit;
+    QTest::newRow("quotient faux") << QStringList{u"1987"_s, u"12"_s, u"166"_s, u"7"_s, u"7"_s, u"12"_s} << fauxProduit;
+    QTest::newRow("reste faux") << QStringList{u"1987"_s, u"12"_s, u"165"_s, u"8"_s, u"7"_s, u"12"_s} << fauxReste;
     QTest::newRow("reste d'inegalite faux") << QStringList{u"1987"_s, u"12"_s, u"165"_s, u"7"_s, u"8"_s, u"12"_s}
-                                            << faux13;
+                                            << fauxInegalite;
     QTest::newRow("inegalite a l'envers") << QStringList{u"1987"_s, u"12"_s, u"165"_s, u"7"_s, u"12"_s, u"7"_s}
-                                          << faux13;
+                                          << fauxInegalite;
     // Two wrong at once: the check made first speaks.
     QTest::newRow("produit et reste faux") << QStringList{u"1987"_s, u"12"_s, u"166"_s, u"8"_s, u"7"_s, u"12"_s}
-                                           << faux15;
+                                           << fauxProduit;
     QTest::newRow("reste et inegalite faux") << QStringList{u"1987"_s, u"12"_s, u"165"_s, u"8"_s, u"8"_s, u"12"_s}
-                                             << faux14;
+                                             << fauxReste;
     QTest::newRow("diviseur d'inegalite vide") << QStringList{u"1987"_s, u"12"_s, u"165"_s, u"7"_s, u"7"_s, u""_s}
-                                               << faux13;
+                                               << fauxInegalite;
 }
 
 // Checks run in a fixed order; a failed one costs one error and keeps what was typed.
@@ -257,7 +260,7 @@ void TestEgalite::aideALEgalite()
     QCOMPARE(b.texte(u"Label20"_s), u"Tu as demandé de l'aide 1 fois"_s);
 }
 
-// A whole exercise answered by help alone, then a right equality: message 18.
+// A whole exercise answered by help alone, then a right equality: the praise that names the help.
 void TestEgalite::aideDansToutUnExercice()
 {
     const Division d(3, 18020, 18);

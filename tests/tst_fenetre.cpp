@@ -307,8 +307,13 @@ void TestFenetre::coinsDesBoites()
         const QPoint coin = c->mapTo(client, QPoint(0, 0));
         QCOMPARE(rendu.pixelColor(coin), fond);
         QCOMPARE(rendu.pixelColor(coin + QPoint(c->width() - 1, c->height() - 1)), fond);
-        const QColor dedans = c->palette().color(qobject_cast<QLineEdit *>(c) ? QPalette::Base : QPalette::Button);
-        QVERIFY2(rendu.pixelColor(coin + QPoint(4, c->height() / 2)) != fond || dedans == fond, nom);
+        const QColor dedans = rendu.pixelColor(coin + QPoint(4, c->height() / 2));
+        // A box is filled with its base colour; a button's face, in the style's shades of the
+        // button colour, which is the window's own, is set off from the window all the same.
+        if (qobject_cast<QLineEdit *>(c))
+            QCOMPARE(dedans, c->palette().color(QPalette::Base));
+        else
+            QVERIFY2(dedans != fond, nom);
     }
 }
 

@@ -206,15 +206,16 @@ void TestImages::icones()
     lue.setDevicePixelRatio(1);
     QCOMPARE(lue, voulue);
 
-    // Drawn by a painter, it is the same picture.
-    QImage peinte(demandee.boundedTo(pixels), QImage::Format_ARGB32_Premultiplied);
+    // Drawn by a painter on a device of that ratio, it is the same picture.
+    QImage peinte(pixels, QImage::Format_ARGB32_Premultiplied);
+    peinte.setDevicePixelRatio(ratio);
     peinte.fill(Qt::transparent);
     {
         QPainter peintre(&peinte);
-        icone.paint(&peintre, peinte.rect());
+        icone.paint(&peintre, QRect(QPoint(), pixels / ratio));
     }
-    if (ratio == 1.0)
-        QCOMPARE(peinte, voulue.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    peinte.setDevicePixelRatio(1);
+    QCOMPARE(peinte, voulue.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 // A disabled icon is greyed out by the style, as any other.

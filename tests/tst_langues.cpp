@@ -429,9 +429,13 @@ void TestLangues::tientEnPlace()
         if (c != bulle && !c->inherits("Image") && c->geometry().intersects(bulle->geometry()))
             hauteur = std::min(hauteur, c->y() - bulle->y());
     QCOMPARE(hauteur, b.w(u"oui"_s)->y() - bulle->y());
-    QStringList messages{bulle->text(), Bulle::texte(Message::invitation)};
-    for (int code = 0; code <= int(Message::voiciLaReponse); ++code)
-        messages << Bulle::texte(Message(code), 989, 99);
+    QStringList messages{bulle->text()};
+    using M = Message;
+    for (Message m : {M::assezGrand, M::combienDeFois, M::combienFont, M::queResteTIl, M::abaisser, M::egalite,
+                      M::nonQuotient, M::nonProduit, M::nonReste, M::nonAbaisser, M::bravo, M::plusPetit,
+                      M::plusGrand, M::inegaliteFausse, M::resteFaux, M::produitFaux, M::dividendeFaux,
+                      M::bienAvecAide, M::voiciLaReponse, M::invitation, M::accueil})
+        messages << Bulle::texte(m, 989, 99);
     for (const QString &m : messages)
         mesurer(bulle, m, bulle->contentsRect().width(), hauteur, int(bulle->alignment()) | Qt::TextWordWrap);
 
@@ -468,10 +472,14 @@ void TestLangues::tientEnPlace()
             coupes << nom + u" \""_s + l->text() + u"\" is wider than its box"_s;
     }
 
-    // The score lines grow with their text; they must stay on the board.
-    for (const QString &score : {Bulle::scoreErreurs(99), Bulle::scoreAides(99), Bulle::scoreErreurs(1)}) {
-        auto *l = b.w<QLabel>(u"Label19"_s);
-        mesurer(l, score, Placement::largeurDessin - l->x(), Placement::hauteurDessin - l->y(), int(l->alignment()));
+    // The score lines grow with their text; each must stay on the board from where it stands.
+    const std::pair<QString, QStringList> scores[] = {
+        {u"Label19"_s, {Bulle::scoreErreurs(99), Bulle::scoreErreurs(1)}},
+        {u"Label20"_s, {Bulle::scoreAides(99), Bulle::scoreAides(1)}}};
+    for (const auto &[nom, textes] : scores) {
+        auto *l = b.w<QLabel>(nom);
+        for (const QString &score : textes)
+            mesurer(l, score, Placement::largeurDessin - l->x(), Placement::hauteurDessin - l->y(), int(l->alignment()));
     }
     QVERIFY2(coupes.isEmpty(), qPrintable(coupes.join(u"\n"_s)));
 }

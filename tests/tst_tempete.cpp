@@ -8,7 +8,6 @@
 //   tst_tempete tempete:"graine N"
 #include "joueur.h"
 
-#include "messages/bulle.h"
 #include "window/attente.h"
 
 #include <QClipboard>
@@ -249,7 +248,9 @@ public:
             return u"in step %1%2 the owl says: %3"_s.arg(int(e)).arg(fini ? u" (finished)"_s : QString(), b.bulle());
         if (const QWidget *f = QApplication::focusWidget(); f && f->isHidden())
             return u"the focus is on the hidden "_s + f->objectName();
-        const QString scores = fini ? Bulle::scoreErreurs(ex.erreurs) + Bulle::scoreAides(ex.aides) : QString();
+        const QString scores = fini ? u"Tu t'es trompé %1 fois"_s.arg(ex.erreurs)
+                                          + u"Tu as demandé de l'aide %1 fois"_s.arg(ex.aides)
+                                    : QString();
         if (b.texte(u"Label19"_s) + b.texte(u"Label20"_s) != scores)
             return u"the score lines do not match the exercise"_s;
         if (e != Etape::aucune) {
@@ -494,6 +495,10 @@ void TestTempete::jouer()
     }
     const QString fin = t.finir();
     QVERIFY2(fin.isEmpty(), qPrintable(u"seed %1, at the end: %2"_s.arg(graine).arg(fin)));
+    // The checks had something to check: events during pauses, and the exercise in every step (7: finished).
+    QVERIFY2(t.attente.remplies > 0, qPrintable(u"seed %1: no event came during a pause"_s.arg(graine)));
+    for (int etape = 1; etape <= 7; ++etape)
+        QVERIFY2(t.parEtape.count(etape), qPrintable(u"seed %1: no event left it in step %2"_s.arg(graine).arg(etape)));
     QString etapes;
     for (const auto &[etape, nombre] : t.parEtape)
         etapes += u" %1:%2"_s.arg(etape).arg(nombre);

@@ -4,7 +4,6 @@
 // The tutor alone, with no widget at all: a board that records what is written
 // on it, and the handlers called as the window calls them. Built against Qt Core
 // only, this also holds the tutor to its side of the one-way design.
-#include "messages/bulle.h"
 #include "tutor/observateur.h"
 #include "tutor/hasard.h"
 #include "tutor/lecteurenonce.h"
@@ -203,7 +202,7 @@ void TestTuteur::divisionJuste()
     tuteur.validClick({QString(), chiffres, D, quotient, R, R, D});
     QCOMPARE(plateau.textes[Element::bulle], u"Bravo, tu peux essayer une nouvelle division."_s);
     QCOMPARE(tuteur.etat().erreurs, 0u);
-    QCOMPARE(plateau.textes[Element::scoreErreurs], Bulle::scoreErreurs(0));
+    QCOMPARE(plateau.textes[Element::scoreErreurs], u"Tu t'es trompé 0 fois"_s);
     QCOMPARE(plateau.montres[Element::hilfe], false);
     QCOMPARE(tuteur.attendu(), Attendu::niveau);
 }

@@ -177,7 +177,7 @@ void TestZoom::pleinEcran()
     QVERIFY2(qAbs(r.right() + 1 - (gauche + 881 * z)) <= 1 && qAbs(r.bottom() + 1 - 1080) <= 1, qPrintable(vu));
     QCOMPARE(b.fm.horizontalScrollBar()->isVisible(), false);
     QCOMPARE(b.fm.verticalScrollBar()->isVisible(), false);
-    // The board still plays: a level, then "Quitter" where it is drawn.
+    // The board still plays: a level, clicked where it is drawn.
     b.choisirNiveau(1);
     QVERIFY(b.montre(u"demarrer"_s));
 
@@ -185,6 +185,13 @@ void TestZoom::pleinEcran()
     QTRY_VERIFY(!b.fm.isFullScreen());
     QCOMPARE(b.fm.zoom(), 1.25);
     QCOMPARE(emprise(b), fenetre);
+
+    // In full screen again, "Quitter" clicked where it is drawn ends the program.
+    QTest::keyClick(b.fm.windowHandle(), Qt::Key_F11);
+    QTRY_VERIFY(b.fm.isFullScreen());
+    QTRY_COMPARE(emprise(b), r);
+    b.cliquer(u"Button1"_s);
+    QVERIFY(b.fm.isHidden());
 }
 
 // A finger's tap is a click, on the labels and digits that take one as on the buttons; a second
@@ -224,8 +231,15 @@ void TestZoom::pincer()
         QTest::touchEvent(fenetre, ecran.get()).move(0, centre - QPoint(ecart, 0)).move(1, centre + QPoint(ecart, 0));
     QTest::touchEvent(fenetre, ecran.get()).release(0, centre - QPoint(100, 0)).release(1, centre + QPoint(100, 0));
     // Qt counts the spread from the first move, 120 pixels, not from the press.
-    QVERIFY2(b.fm.zoom() > 1.6 && b.fm.zoom() < 2.05, qPrintable(QString::number(b.fm.zoom())));
-    QVERIFY(b.montre(u"Button1"_s));
+    const qreal z = b.fm.zoom();
+    QVERIFY2(z > 1.6 && z < 2.05, qPrintable(QString::number(z)));
+    // The whole layout follows: "Quitter" stands and is as large as at 100 % times the zoom.
+    const QRect quitter = b.w(u"Button1"_s)->geometry();
+    const QString vu = u"at %1 %: (%2,%3 %4x%5)"_s.arg(z * 100).arg(quitter.x()).arg(quitter.y()).arg(quitter.width())
+                           .arg(quitter.height());
+    QVERIFY2(qAbs(quitter.left() - 56 * z) <= 1 && qAbs(quitter.top() - 576 * z) <= 1, qPrintable(vu));
+    QVERIFY2(qAbs(quitter.right() + 1 - 185 * z) <= 1 && qAbs(quitter.bottom() + 1 - 609 * z) <= 1, qPrintable(vu));
+    QCOMPARE(b.w(u"client"_s)->minimumSize(), QSize(qRound(881 * z), qRound(609 * z)));
 }
 
 // At 200 % a screen reader finds the controls where they are drawn, and its press still clicks.

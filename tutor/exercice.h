@@ -8,8 +8,7 @@
 
 #include <QtGlobal>
 
-// The state of the exercise under way, all zero before the first one. The tutor
-// decides from it alone.
+// The state of the exercise under way, all zero before the first one.
 struct Exercice
 {
     quint8 niveau = 0;      // 1 to 3 once chosen

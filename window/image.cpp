@@ -98,12 +98,19 @@ QImage reduire(const QImage &stockee, QSize pixels)
     const quint64 aire = quint64(sw) * quint64(sh);
     const uchar clair = sombre ? 0x00 : 0xff; // a byte of eight light pixels
     const int octets = (sw + 7) / 8;
+    // Where sw is no multiple of 8, the last byte of a row holds fewer pixels than bits, and the
+    // decoder leaves the other bits unwritten: only the pixels' own are compared.
+    const int derniers = sw % 8;
+    const uchar finDeLigne = derniers == 0 ? 0xff
+                             : lsb         ? uchar((1u << derniers) - 1)
+                                           : uchar(0xff << (8 - derniers));
     int yd = 0;
     quint64 finLigne = quint64(sh); // where drawn row yd ends
     for (int y = 0; y < sh; ++y) {
         const uchar *bits = stockee.constScanLine(y);
         for (int o = 0; o < octets; ++o) {
-            if (bits[o] == clair)
+            const uchar utiles = o + 1 < octets ? 0xff : finDeLigne;
+            if ((bits[o] & utiles) == (clair & utiles))
                 continue;
             for (int x = o * 8; x < std::min(o * 8 + 8, sw); ++x) {
                 const int bit = lsb ? (bits[o] >> (x & 7)) & 1 : (bits[o] >> (7 - (x & 7))) & 1;
