@@ -249,14 +249,15 @@ bool Tfm::event(QEvent *e)
 void Tfm::changeEvent(QEvent *e)
 {
     QScrollArea::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange)
+    if (loupe && e->type() == QEvent::WindowStateChange)
         loupe->etatChange(static_cast<QWindowStateChangeEvent *>(e)->oldState() & Qt::WindowFullScreen);
 }
 
 void Tfm::resizeEvent(QResizeEvent *e)
 {
     QScrollArea::resizeEvent(e);
-    loupe->redimensionne();
+    if (loupe)
+        loupe->redimensionne();
 }
 
 void Tfm::wheelEvent(QWheelEvent *e)
@@ -267,6 +268,9 @@ void Tfm::wheelEvent(QWheelEvent *e)
 
 bool Tfm::viewportEvent(QEvent *e)
 {
+    // Setting the application's style sends events here before the zoom exists.
+    if (!loupe)
+        return QScrollArea::viewportEvent(e);
     if (loupe->geste(e))
         return true;
     // Scroll bars that come or go in full screen move the middle the layout is centred on.
