@@ -20,4 +20,6 @@ public:
     // Asks for a division first when the options say so, then shows `fm` with the options'
     // divisions posed. False when the teacher cancelled the asking window.
     static bool ouvrir(Tfm &fm, const LigneDeCommande &options);
+    // Writes the worksheet the options ask for, on no display: the status to exit with.
+    static int ecrireFiche(int &argc, char **argv, const LigneDeCommande &options);
 };
