@@ -4,6 +4,7 @@
 
 #include "tutor/corrige.h"
 #include "tutor/lecteurenonce.h"
+#include "window/geometrie.h"
 #include "window/papier.h"
 #include "window/police.h"
 
@@ -76,11 +77,13 @@ QRect caseDe(int i)
                  hauteurCase);
 }
 
-void numero(QPainter &p, const QRect &place, int i)
+// On the line of the dividend, drawn from `haut` at `echelle` tenths of a millimetre to a layout unit.
+void numero(QPainter &p, const QRect &place, qreal haut, qreal echelle, int i)
 {
     p.setPen(Qt::black);
     p.setFont(Police::comic(50));
-    p.drawText(QRect(place.left() + 2 * mm, place.top() + int(descente), retraitNumero, 8 * mm),
+    const qreal dividende = (Geometrie::dividende(1).top() - Papier::emprise(0, false).top()) * echelle;
+    p.drawText(QRectF(place.left() + 2 * mm, haut + dividende, retraitNumero, Geometrie::hauteurBoite * echelle),
                Qt::AlignLeft | Qt::AlignVCenter, QString::number(i + 1) + u')');
 }
 
@@ -98,7 +101,7 @@ QString Fiche::ecrire(const QString &chemin, const std::vector<Enonce> &division
     QSaveFile fichier(chemin);
     if (!fichier.open(QIODevice::WriteOnly))
         //: %1 is the file's name, %2 the system's reason.
-        return tr("impossible d'écrire «\u00a0%1\u00a0» : %2.").arg(LecteurEnonce::citer(chemin), fichier.errorString());
+        return tr("impossible d'écrire «\u00a0%1\u00a0» : %2.").arg(LecteurEnonce::citer(chemin, LecteurEnonce::longueurCheminCite), fichier.errorString());
     Police::substituer();
     {
         QPdfWriter pdf(&fichier);
@@ -125,7 +128,7 @@ QString Fiche::ecrire(const QString &chemin, const std::vector<Enonce> &division
                 entete(p, tr("Divisions posées"), sousTitre, true, i / parPage + 1, 2 * pages);
             }
             const QRect place = caseDe(i);
-            numero(p, place, i);
+            numero(p, place, place.top() + descente, unite, i);
             const int lignes = corriges[std::size_t(i)].lignes();
             const QRectF etendue = Papier::emprise(lignes, false);
             Papier::dessiner(p, QRectF(QPointF(place.left() + retraitNumero, place.top() + descente), etendue.size() * unite),
@@ -139,16 +142,16 @@ QString Fiche::ecrire(const QString &chemin, const std::vector<Enonce> &division
                 entete(p, tr("Corrigé"), sousTitre, false, pages + i / parPage + 1, 2 * pages);
             }
             const QRect place = caseDe(i);
-            numero(p, place, i);
             const QSizeF room(place.width() - retraitNumero - 2 * mm, place.height() - descente - 2 * mm);
             const qreal echelle = std::min(room.width() / etendue.width(), room.height() / etendue.height());
             const Releve &r = corriges[std::size_t(i)];
             const QRectF cible(QPointF(place.left() + retraitNumero, place.top() + descente),
                                Papier::emprise(r.lignes(), true).size() * echelle);
             Papier::dessiner(p, cible, r, r.lignes(), true);
+            numero(p, place, cible.top(), echelle, i);
         }
     }
     if (!fichier.commit())
-        return tr("impossible d'écrire «\u00a0%1\u00a0» : %2.").arg(LecteurEnonce::citer(chemin), fichier.errorString());
+        return tr("impossible d'écrire «\u00a0%1\u00a0» : %2.").arg(LecteurEnonce::citer(chemin, LecteurEnonce::longueurCheminCite), fichier.errorString());
     return QString();
 }

@@ -8,6 +8,8 @@
 #include "tutor/tirage.h"
 #include "window/fiche.h"
 
+#include <QFileInfo>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -158,9 +160,9 @@ bool LigneDeCommande::lire(const QStringList &arguments)
 bool LigneDeCommande::lireFiche()
 {
     fiche = analyseur.value(optionFiche);
-    if (!fiche.endsWith(u".pdf"_s, Qt::CaseInsensitive) || fiche.size() <= 4)
+    if (!fiche.endsWith(u".pdf"_s, Qt::CaseInsensitive) || QFileInfo(fiche).fileName().size() <= 4)
         return refuser(tr("--fiche %1 : le nom du fichier doit finir par .pdf, par exemple divisions.pdf.")
-                           .arg(LecteurEnonce::citer(fiche)));
+                           .arg(LecteurEnonce::citer(fiche, LecteurEnonce::longueurCheminCite)));
     if (poser || pleinEcran)
         return refuser(tr("--fiche n'ouvre pas de fenêtre : --poser et --fullscreen ne vont pas avec elle."));
     if (!divisions.empty()) {
