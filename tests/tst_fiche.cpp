@@ -10,9 +10,13 @@
 #include "tutor/corrige.h"
 #include "tutor/hasardhorloge.h"
 #include "window/demarrage.h"
+#include "window/dialoguefiche.h"
 #include "window/lignedecommande.h"
 
+#include <QCheckBox>
+#include <QFileDialog>
 #include <QProcess>
+#include <QTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -30,6 +34,7 @@ private slots:
     void refus_data();
     void refus();
     void niveauImpose();
+    void dialogue();
 };
 
 namespace {
@@ -346,6 +351,111 @@ void TestFiche::niveauImpose()
         QVERIFY(b.etat().diviseur >= 10 && b.etat().diviseur <= 15);
         QVERIFY(QString::number(b.etat().quotient()).contains(u'0'));
     }
+}
+
+namespace {
+
+// Keys through the window, as the keyboard sends them: to the control with the focus, and
+// shortcuts first.
+void taper(QWidget *fenetre, const QString &texte)
+{
+    for (QChar c : texte)
+        QTest::keyClick(fenetre->windowHandle(), c.toLatin1());
+}
+
+void touche(QWidget *fenetre, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+{
+    QTest::keyClick(fenetre->windowHandle(), k, m);
+}
+
+// Saves through Qt's file window, its name typed, and says what the dialog shows then. The
+// button's shortcut clicks it a moment later, as it shows itself pressed.
+QString enregistrerSous(QWidget *dialogue, const QString &chemin)
+{
+    QTimer guet;
+    guet.setInterval(10);
+    QObject::connect(&guet, &QTimer::timeout, [&guet, chemin] {
+        auto *choix = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!choix || !choix->isVisible())
+            return;
+        guet.stop();
+        touche(choix, Qt::Key_A, Qt::ControlModifier);
+        taper(choix, chemin);
+        touche(choix, Qt::Key_Return);
+    });
+    guet.start();
+    auto *etat = dialogue->findChild<QLabel *>(u"etat"_s);
+    etat->clear();
+    // Alt+E: "Enregistrer en PDF…".
+    touche(dialogue, Qt::Key_E, Qt::AltModifier);
+    QTest::qWaitFor([etat] { return !etat->text().isEmpty(); }, 10000);
+    // Back from the file window, the keys go on to the dialog, on the button pressed.
+    QWidget *bouton = dialogue->findChild<QWidget *>(u"enregistrer"_s);
+    if (!QTest::qWaitFor([dialogue, bouton] { return dialogue->isActiveWindow() && bouton->hasFocus(); }))
+        return u"(le clavier n'est pas revenu au bouton)"_s;
+    return etat->text();
+}
+
+} // namespace
+
+// The window of "Préparer une fiche…" with the keyboard alone: a drawn sheet, then the
+// teacher's own divisions, refused while one line is wrong.
+void TestFiche::dialogue()
+{
+    QTemporaryDir dossier;
+    DialogueFiche d;
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    QTRY_VERIFY(d.findChild<QWidget *>(u"auHasard"_s)->hasFocus());
+    // Level 3, 7 divisions, with the zero.
+    touche(&d, Qt::Key_N, Qt::AltModifier);
+    QTRY_VERIFY(d.findChild<QWidget *>(u"niveau"_s)->hasFocus());
+    touche(&d, Qt::Key_Down);
+    touche(&d, Qt::Key_Down);
+    touche(&d, Qt::Key_Tab);
+    QTRY_VERIFY(d.findChild<QWidget *>(u"nombre"_s)->hasFocus());
+    touche(&d, Qt::Key_A, Qt::ControlModifier);
+    taper(&d, u"7"_s);
+    touche(&d, Qt::Key_Tab);
+    QTRY_VERIFY(d.findChild<QWidget *>(u"zero"_s)->hasFocus());
+    touche(&d, Qt::Key_Space);
+    const QString tirees = dossier.filePath(u"tirees"_s);
+    QCOMPARE(enregistrerSous(&d, tirees), u"Fiche enregistrée : "_s + tirees + u".pdf"_s);
+    QCOMPARE(pages(tirees + u".pdf"_s), 4);
+    std::map<int, Enonce> lues = posees(tirees + u".pdf"_s, 1);
+    const auto deuxieme = posees(tirees + u".pdf"_s, 2);
+    lues.insert(deuxieme.begin(), deuxieme.end());
+    QCOMPARE(int(lues.size()), 7);
+    for (const auto &[numero, e] : lues) {
+        QVERIFY(e.diviseur >= 17);
+        QVERIFY(QString::number(e.dividende / e.diviseur).contains(u'0'));
+    }
+
+    // The teacher's own: Alt+M, then Alt+D to the box.
+    touche(&d, Qt::Key_M, Qt::AltModifier);
+    QTRY_VERIFY(d.findChild<QRadioButton *>(u"propres"_s)->isChecked());
+    QVERIFY(!d.findChild<QWidget *>(u"niveau"_s)->isEnabled());
+    touche(&d, Qt::Key_D, Qt::AltModifier);
+    QTRY_VERIFY(d.findChild<QWidget *>(u"divisions"_s)->hasFocus());
+    auto *enregistrer = d.findChild<QPushButton *>(u"enregistrer"_s);
+    QVERIFY(!enregistrer->isEnabled());
+    taper(&d, u"4063/10"_s);
+    touche(&d, Qt::Key_Return);
+    taper(&d, u"4063/1"_s);
+    QVERIFY(!enregistrer->isEnabled());
+    const QString faute = d.findChild<QLabel *>(u"faute"_s)->text();
+    QVERIFY2(faute.startsWith(u"Ligne 2, «\u00a04063/1\u00a0» : Le diviseur 1 ne convient pas"_s), qPrintable(faute));
+    QCOMPARE(d.findChild<QWidget *>(u"divisions"_s)->accessibleDescription(), faute);
+    taper(&d, u"5"_s);
+    QVERIFY(enregistrer->isEnabled());
+    const QString miennes = dossier.filePath(u"miennes.pdf"_s);
+    QCOMPARE(enregistrerSous(&d, miennes), u"Fiche enregistrée : "_s + miennes);
+    QCOMPARE(pages(miennes), 2);
+    QCOMPARE(posees(miennes, 1), (std::map<int, Enonce>{{1, {4063, 10}}, {2, {4063, 15}}}));
+    // Where nothing can be written, the dialog says so and stays.
+    QVERIFY(enregistrerSous(&d, dossier.filePath(u"absent/x.pdf"_s)).startsWith(u"La fiche n'est pas enregistrée : impossible d'écrire"_s));
+    touche(&d, Qt::Key_Escape);
+    QVERIFY(!d.isVisible());
 }
 
 QTEST_MAIN(TestFiche)

@@ -6,6 +6,7 @@
 #include "tutor/hasardhorloge.h"
 #include "tutor/tirage.h"
 #include "tutor/tuteur.h"
+#include "window/dialoguefiche.h"
 #include "window/dialogueposer.h"
 #include "window/fiche.h"
 #include "window/jouer.h"
@@ -62,6 +63,11 @@ std::unique_ptr<QApplication> Demarrage::application(int &argc, char **argv, con
 
 bool Demarrage::ouvrir(Tfm &fm, const LigneDeCommande &options)
 {
+    if (options.preparer) {
+        DialogueFiche dialogue;
+        dialogue.exec();
+        return false;
+    }
     std::vector<Enonce> serie = options.divisions;
     if (options.poser) {
         DialoguePoser dialogue;

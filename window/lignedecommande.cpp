@@ -50,6 +50,8 @@ LigneDeCommande::LigneDeCommande()
                   tr("Écrit une fiche d'exercices en PDF, avec son corrigé, au lieu d'ouvrir la fenêtre : les "
                      "divisions données par --division, ou tirées au niveau de --niveau."),
                   tr("fichier.pdf")),
+      optionPreparer(u"preparer"_s, tr("Ouvre la petite fenêtre qui prépare une fiche d'exercices en PDF, au lieu du "
+                                       "tableau.")),
       optionNiveau(u"niveau"_s,
                    tr("Coche ce niveau, 1, 2 ou 3, et empêche d'en choisir un autre ; avec --fiche, le niveau des "
                       "divisions tirées."),
@@ -75,7 +77,7 @@ LigneDeCommande::LigneDeCommande()
         qt << QCommandLineOption(QString::fromLatin1(option));
     for (QCommandLineOption &o : qt)
         o.setFlags(QCommandLineOption::HiddenFromHelp);
-    for (const QCommandLineOption &o : QList<QCommandLineOption>{aide, version, division, dialogue, tableau, optionFiche, optionNiveau, optionNombre, optionZero} + qt) {
+    for (const QCommandLineOption &o : QList<QCommandLineOption>{aide, version, division, dialogue, tableau, optionFiche, optionPreparer, optionNiveau, optionNombre, optionZero} + qt) {
         analyseur.addOption(o);
         (o.valueName().isEmpty() ? sansValeur : avecValeur) << o.names();
     }
@@ -143,6 +145,7 @@ bool LigneDeCommande::lire(const QStringList &arguments)
     poser = analyseur.isSet(dialogue);
     pleinEcran = analyseur.isSet(tableau);
     zero = analyseur.isSet(optionZero);
+    preparer = analyseur.isSet(optionPreparer);
     if (analyseur.isSet(optionNiveau)) {
         bool nombreLu = false;
         const QString valeur = analyseur.value(optionNiveau);
@@ -163,8 +166,8 @@ bool LigneDeCommande::lireFiche()
     if (!fiche.endsWith(u".pdf"_s, Qt::CaseInsensitive) || QFileInfo(fiche).fileName().size() <= 4)
         return refuser(tr("--fiche %1 : le nom du fichier doit finir par .pdf, par exemple divisions.pdf.")
                            .arg(LecteurEnonce::citer(fiche, LecteurEnonce::longueurCheminCite)));
-    if (poser || pleinEcran)
-        return refuser(tr("--fiche n'ouvre pas de fenêtre : --poser et --fullscreen ne vont pas avec elle."));
+    if (poser || pleinEcran || preparer)
+        return refuser(tr("--fiche n'ouvre pas de fenêtre : --poser, --preparer et --fullscreen ne vont pas avec elle."));
     if (!divisions.empty()) {
         if (niveau != 0 || zero || analyseur.isSet(optionNombre))
             return refuser(tr("--fiche prend soit des --division, soit --niveau avec --nombre et --zero, pas les deux."));

@@ -35,6 +35,7 @@ public:
     std::vector<Enonce> divisions;
     bool poser = false;
     bool pleinEcran = false;
+    bool preparer = false; // the window that prepares a worksheet, instead of the board
     QString fiche;    // the worksheet to write instead of opening the window
     int niveau = 0;   // the level checked and locked, 1 to 3; 0 when the child chooses
     int nombre = 0;   // divisions drawn for the worksheet
@@ -49,6 +50,6 @@ private:
     static constexpr int nombreParDefaut = 12;
 
     QCommandLineParser analyseur;
-    QCommandLineOption aide, version, division, dialogue, tableau, optionFiche, optionNiveau, optionNombre, optionZero;
+    QCommandLineOption aide, version, division, dialogue, tableau, optionFiche, optionPreparer, optionNiveau, optionNombre, optionZero;
     QStringList avecValeur, sansValeur; // the names of every option, Qt's included
 };
