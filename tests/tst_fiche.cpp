@@ -388,7 +388,8 @@ QString enregistrerSous(QWidget *dialogue, const QString &chemin)
     etat->clear();
     // Alt+E: "Enregistrer en PDF…".
     touche(dialogue, Qt::Key_E, Qt::AltModifier);
-    QTest::qWaitFor([etat] { return !etat->text().isEmpty(); }, 10000);
+    if (!QTest::qWaitFor([etat] { return !etat->text().isEmpty(); }, 10000))
+        return u"(rien n'est dit)"_s;
     // Back from the file window, the keys go on to the dialog, on the button pressed.
     QWidget *bouton = dialogue->findChild<QWidget *>(u"enregistrer"_s);
     if (!QTest::qWaitFor([dialogue, bouton] { return dialogue->isActiveWindow() && bouton->hasFocus(); }))

@@ -25,7 +25,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int nombreParDefaut = 12;
 constexpr int largeurMessage = 420;
 
 } // namespace
@@ -48,7 +47,7 @@ DialogueFiche::DialogueFiche(QWidget *parent) : QDialog(parent), hasard(std::mak
     nombre = new QSpinBox(this);
     nombre->setObjectName(u"nombre"_s);
     nombre->setRange(1, Fiche::nombreMax);
-    nombre->setValue(nombreParDefaut);
+    nombre->setValue(Fiche::nombreParDefaut);
     auto *nomNombre = new QLabel(tr("N&ombre de divisions :"), this);
     nomNombre->setBuddy(nombre);
     zero = new QCheckBox(tr("Seulement des quotients avec un &zéro"), this);
@@ -93,7 +92,7 @@ DialogueFiche::DialogueFiche(QWidget *parent) : QDialog(parent), hasard(std::mak
     grille->addWidget(nombre, 3, 1);
     grille->addWidget(zero, 4, 1);
     grille->addWidget(propres, 5, 0, 1, 2);
-    grille->addWidget(nomDivisions, 6, 0);
+    grille->addWidget(nomDivisions, 6, 0, Qt::AlignTop);
     grille->addWidget(divisions, 6, 1);
     grille->addWidget(faute, 7, 1);
     grille->addWidget(etat, 8, 0, 1, 2);

@@ -21,7 +21,7 @@ constexpr int mm = 10;
 constexpr int largeurPage = 210 * mm, hauteurPage = 297 * mm;
 constexpr int gauche = 15 * mm, droite = largeurPage - 12 * mm;
 constexpr int hautGrille = 46 * mm; // under the title, the name and the date
-constexpr int colonnes = 2, rangs = Fiche::parPage / colonnes;
+constexpr int colonnes = 2;
 constexpr int largeurCase = (droite - gauche) / colonnes, hauteurCase = 80 * mm;
 constexpr int retraitNumero = 9 * mm; // the division stands right of its number
 // Seyès: a heavy line every 8 mm with three fine ones between, a vertical line every 8 mm.

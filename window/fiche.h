@@ -18,6 +18,7 @@ class Fiche
 
 public:
     static constexpr int nombreMax = 24;
+    static constexpr int nombreParDefaut = 12; // drawn when the teacher does not say how many
     static constexpr int parPage = 6;
 
     // Writes the sheet of `divisions` (1 to nombreMax, checked) to `chemin`, whole or not at all.

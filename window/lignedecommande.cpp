@@ -57,7 +57,7 @@ LigneDeCommande::LigneDeCommande()
                       "divisions tirées."),
                    tr("niveau")),
       optionNombre(u"nombre"_s, tr("Avec --fiche, le nombre de divisions tirées, de 1 à %1 (%2 sans cette option).")
-                                    .arg(Fiche::nombreMax).arg(nombreParDefaut),
+                                    .arg(Fiche::nombreMax).arg(Fiche::nombreParDefaut),
                    tr("nombre")),
       optionZero(u"zero"_s, tr("Ne tire que des divisions dont le quotient a un zéro parmi ses chiffres."))
 {
@@ -179,7 +179,7 @@ bool LigneDeCommande::lireFiche()
     }
     if (niveau == 0)
         return refuser(tr("--fiche demande les divisions, par --division, ou un niveau, par --niveau 1, 2 ou 3."));
-    nombre = nombreParDefaut;
+    nombre = Fiche::nombreParDefaut;
     if (analyseur.isSet(optionNombre)) {
         bool nombreLu = false;
         const QString valeur = analyseur.value(optionNombre);

@@ -47,7 +47,6 @@ public:
 private:
     bool refuser(const QString &message);
     bool lireFiche();
-    static constexpr int nombreParDefaut = 12;
 
     QCommandLineParser analyseur;
     QCommandLineOption aide, version, division, dialogue, tableau, optionFiche, optionPreparer, optionNiveau, optionNombre, optionZero;
