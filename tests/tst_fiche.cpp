@@ -339,6 +339,9 @@ void TestFiche::niveauImpose()
     Joueur enfant(b.fm);
     for (int i = 0; i < 4; ++i) {
         QVERIFY2(enfant.finir(), qPrintable(enfant.ennui));
+        // The levels come back as they were: the keyboard on the one chosen, the others still disabled.
+        QTRY_VERIFY(b.w(u"niv2"_s)->hasFocus());
+        QVERIFY(!b.w(u"niv1"_s)->isEnabled() && !b.w(u"niv3"_s)->isEnabled());
         // The child clicks the other levels, then goes on with the arrow keys from the one checked.
         b.choisirNiveau(1);
         b.choisirNiveau(3);
