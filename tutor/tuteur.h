@@ -51,6 +51,8 @@ public:
     // Divisions set by the teacher, posed in this order by the next "Nouvelle division"s before
     // any is drawn again. Each has been checked by LecteurEnonce.
     void donner(const std::vector<Enonce> &serie);
+    // From now on draws only divisions whose quotient has a 0 among its digits.
+    void viserZero(bool zero) { zeroSeulement = zero; }
 
     // First partial dividend.
     void ouiClick();
@@ -116,4 +118,5 @@ private:
     Message dernier = Message::accueil;
     QString texteDernier;
     std::vector<Observateur *> observateurs;
+    bool zeroSeulement = false;
 };
