@@ -249,7 +249,7 @@ void TestZoom::lecteurEcran()
     b.nouvelle(2, 9876, 12);
     b.zoomer(2.0);
     const std::pair<QString, QSize> controles[] = {
-        {u"non"_s, QSize(42, 36)}, {nomDividende(3), QSize(50, 74)}, {u"Button1"_s, QSize(258, 66)}};
+        {u"non"_s, QSize(86, 52)}, {nomDividende(3), QSize(50, 74)}, {u"Button1"_s, QSize(258, 66)}};
     for (const auto &[nom, taille] : controles) {
         QWidget *c = b.w(nom);
         QAccessibleInterface *acces = QAccessible::queryAccessibleInterface(c);
