@@ -69,6 +69,11 @@ private slots:
     void disposition();
     void molette();
     void pleinEcran();
+    void pleinEcranRepete_data();
+    void pleinEcranRepete();
+    void normalEnPleinEcran();
+    void valeurMontree();
+    void focusEnVue();
     void toucher();
     void pincer();
     void lecteurEcran();
@@ -192,6 +197,140 @@ void TestZoom::pleinEcran()
     QTRY_COMPARE(emprise(b), r);
     b.cliquer(u"Button1"_s);
     QVERIFY(b.fm.isHidden());
+}
+
+void TestZoom::pleinEcranRepete_data()
+{
+    QTest::addColumn<int>("pressions");
+    QTest::addColumn<int>("repetitions"); // of the key held down, after each press
+    QTest::newRow("une") << 1 << 0;
+    QTest::newRow("deux") << 2 << 0;
+    QTest::newRow("sept") << 7 << 0;
+    QTest::newRow("vingt") << 20 << 0;
+    QTest::newRow("une, tenue") << 1 << 9;
+    QTest::newRow("deux, tenues") << 2 << 9;
+}
+
+// F11 pressed again and again before the window has changed, or held down: each press switches
+// once, from what was asked last, and out of full screen the window is maximised as it was,
+// at its own zoom.
+void TestZoom::pleinEcranRepete()
+{
+    QFETCH(int, pressions);
+    QFETCH(int, repetitions);
+    Banc b;
+    b.fm.showMaximized();
+    QTRY_VERIFY(b.fm.isMaximized());
+    b.zoomer(1.25);
+    QWindow *fenetre = b.fm.windowHandle();
+    for (int i = 0; i < pressions; ++i) {
+        for (int r = 0; r <= repetitions; ++r)
+            QTest::simulateEvent(fenetre, true, Qt::Key_F11, Qt::NoModifier, QString(), r > 0);
+        QTest::simulateEvent(fenetre, false, Qt::Key_F11, Qt::NoModifier, QString(), false);
+    }
+    QCoreApplication::processEvents();
+    const bool plein = pressions % 2 == 1;
+    QTRY_COMPARE(b.fm.isFullScreen(), plein);
+    if (plein) {
+        QTRY_COMPARE(b.fm.geometry(), QRect(0, 0, 1920, 1080));
+        QVERIFY(b.fm.zoom() > 1.7);
+        QTest::keyClick(fenetre, Qt::Key_F11);
+        QTRY_VERIFY(!b.fm.isFullScreen());
+    }
+    QTRY_VERIFY(b.fm.isMaximized());
+    QCOMPARE(b.fm.zoom(), 1.25);
+}
+
+// Ctrl and 0 in full screen fits the screen again, whatever zoom was picked there. Opened in
+// full screen, as --fullscreen does, F11 leaves it for the maximised window the program opens.
+void TestZoom::normalEnPleinEcran()
+{
+    Banc b;
+    b.fm.showFullScreen();
+    QTRY_VERIFY(b.fm.isFullScreen());
+    QTRY_COMPARE(b.fm.geometry(), QRect(0, 0, 1920, 1080));
+    const qreal ajuste = b.fm.zoom();
+    QVERIFY(ajuste > 1.7);
+    QTest::keyClick(b.fm.windowHandle(), Qt::Key_Minus, Qt::ControlModifier);
+    QVERIFY(b.fm.zoom() < ajuste);
+    QTest::keyClick(b.fm.windowHandle(), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(b.fm.zoom(), ajuste);
+    QTest::keyClick(b.fm.windowHandle(), Qt::Key_F11);
+    QTRY_VERIFY(!b.fm.isFullScreen());
+    QTRY_VERIFY(b.fm.isMaximized());
+    QTest::keyClick(b.fm.windowHandle(), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(b.fm.zoom(), 1.0);
+}
+
+// A zoom step shows its value in the window's corner for a moment.
+void TestZoom::valeurMontree()
+{
+    Banc b;
+    auto *valeur = b.fm.findChild<QLabel *>(u"valeurZoom"_s);
+    QVERIFY(valeur && valeur->isHidden());
+    QTest::keyClick(b.fm.windowHandle(), Qt::Key_Plus, Qt::ControlModifier);
+    QVERIFY(valeur->isVisible());
+    QCOMPARE(valeur->text(), u"110 %"_s);
+    QVERIFY(b.fm.rect().contains(valeur->geometry()));
+    QTest::keyClick(b.fm.windowHandle(), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(valeur->text(), u"100 %"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(valeur->isHidden(), 3000);
+}
+
+// At 250 % in a window smaller than the board, the control the child acts on next, which has
+// the focus, is in view at every step of a division played with the keyboard.
+void TestZoom::focusEnVue()
+{
+    const Division d(2, 9876, 12);
+    Banc b;
+    b.zoomer(2.5);
+    const auto touche = [&b](Qt::Key k) { QTest::keyClick(b.fm.windowHandle(), k); };
+    int vus = 0;
+    const auto enVue = [&b, &vus](const char *quand) {
+        QWidget *f = QApplication::focusWidget();
+        QVERIFY2(f, quand);
+        const QRect r(f->mapTo(b.fm.viewport(), QPoint(0, 0)), f->size());
+        QVERIFY2(b.fm.viewport()->rect().contains(r), qPrintable(f->objectName() + u" "_s + QLatin1StringView(quand)));
+        ++vus;
+    };
+    b.hasard.imposer(2, d.dividende, d.diviseur);
+    QTRY_COMPARE(QApplication::focusWidget(), b.w(u"Button1"_s));
+    touche(Qt::Key_Tab);
+    touche(Qt::Key_Right); // level 2, chosen as the focus moves there
+    enVue("at the level");
+    // "Nouvelle division" is one Shift+Tab before the levels.
+    QTest::keyClick(b.fm.windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
+    touche(Qt::Key_Space);
+    enVue("at oui");
+    // non until the arc holds the first partial dividend, then oui.
+    for (int i = 1; i < d.chiffresSousArc; ++i) {
+        touche(Qt::Key_Right);
+        touche(Qt::Key_Space);
+    }
+    if (QApplication::focusWidget()->objectName() == u"non"_s)
+        touche(Qt::Key_Left);
+    touche(Qt::Key_Space);
+    for (std::size_t j = 0; j < d.tours.size(); ++j) {
+        const auto &t = d.tours[j];
+        for (quint32 nombre : {t.chiffre, t.produit, t.reste}) {
+            enVue("at the answer");
+            for (QChar c : QString::number(nombre))
+                QTest::keyClick(b.fm.windowHandle(), char(c.unicode()));
+            touche(Qt::Key_Tab);
+            enVue("at valider");
+            touche(Qt::Key_Space);
+        }
+        if (j + 1 == d.tours.size())
+            break;
+        enVue("at the digits");
+        while (QApplication::focusWidget()->objectName() != nomDividende(t.colonne + 1))
+            touche(Qt::Key_Right);
+        enVue("at the digit to bring down");
+        touche(Qt::Key_Space);
+    }
+    enVue("at the equality");
+    const int tours = d.chiffresQuotient();
+    QCOMPARE(vus, 2 + 3 * 2 * tours + 2 * (tours - 1) + 1);
 }
 
 // A finger's tap is a click, on the labels and digits that take one as on the buttons; a second

@@ -485,4 +485,12 @@ Inicie el programa desde un escritorio; sin pantalla, «%1 --help» y «%1 --ver
         <translation>desigualdad, divisor</translation>
     </message>
 </context>
+<context>
+    <name>Zoom</name>
+    <message>
+        <source>%1 %</source>
+        <extracomment>The window&apos;s zoom, shown for a moment as it changes: %1 is a whole number, 150 for one and a half times.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+</context>
 </TS>

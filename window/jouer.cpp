@@ -182,6 +182,9 @@ void Tfm::marquerFocus()
     connect(qApp, &QApplication::focusChanged, this, [this, marque](QWidget *, QWidget *maintenant) {
         const bool ici = maintenant && maintenant != this && isAncestorOf(maintenant);
         marque->setWidget(ici ? maintenant : nullptr);
+        // In a zoomed window the focus is where the child acts next: it comes into view.
+        if (ici && widget()->isAncestorOf(maintenant))
+            ensureWidgetVisible(maintenant);
     });
 }
 
@@ -250,7 +253,7 @@ void Tfm::changeEvent(QEvent *e)
 {
     QScrollArea::changeEvent(e);
     if (loupe && e->type() == QEvent::WindowStateChange)
-        loupe->etatChange(static_cast<QWindowStateChangeEvent *>(e)->oldState() & Qt::WindowFullScreen);
+        loupe->etatChange();
 }
 
 void Tfm::resizeEvent(QResizeEvent *e)

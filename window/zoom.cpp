@@ -5,10 +5,13 @@
 #include "window/disposition.h"
 #include "window/placement.h"
 
+#include <QCoreApplication>
 #include <QGestureEvent>
+#include <QLabel>
 #include <QNativeGestureEvent>
 #include <QPinchGesture>
 #include <QScrollArea>
+#include <QScroller>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -20,6 +23,8 @@ namespace {
 constexpr qreal paliers[] = {0.5, 0.67, 0.75, 0.8, 0.9, 1, 1.1, 1.25, 1.5, 1.75, 2, 2.5, 3, 4};
 // A wheel's notch.
 constexpr int crantMolette = 120;
+// How long a zoom's value stays in sight.
+constexpr std::chrono::milliseconds dureeValeur{1200};
 
 } // namespace
 
@@ -28,17 +33,42 @@ Zoom::Zoom(QScrollArea &fenetre, Disposition &disposition) : fenetre(fenetre), d
     // Two fingers on a touch screen.
     fenetre.viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
     fenetre.viewport()->grabGesture(Qt::PinchGesture);
+    // One finger drawn across a zoomed window scrolls it, as on a tablet.
+    QScroller::grabGesture(fenetre.viewport(), QScroller::TouchGesture);
+
+    valeur = new QLabel(&fenetre);
+    valeur->setObjectName(QStringLiteral("valeurZoom"));
+    valeur->setAutoFillBackground(true);
+    valeur->setBackgroundRole(QPalette::ToolTipBase);
+    valeur->setForegroundRole(QPalette::ToolTipText);
+    valeur->setFrameStyle(QFrame::Box | QFrame::Plain);
+    valeur->setMargin(6);
+    valeur->setAttribute(Qt::WA_TransparentForMouseEvents);
+    valeur->hide();
+    effacer.setSingleShot(true);
+    effacer.setInterval(dureeValeur);
+    QObject::connect(&effacer, &QTimer::timeout, valeur, &QWidget::hide);
 }
 
 qreal Zoom::facteur() const { return disposition.zoom(); }
 
+// In full screen, "normal" is the screen's size again.
 void Zoom::normal()
 {
-    ajusteALEcran = false;
-    zoomer(1);
+    ajusteALEcran = enPleinEcran;
+    choisir(ajusteALEcran ? zoomAjuste() : 1);
 }
 
-void Zoom::basculerPleinEcran() { fenetre.setWindowState(fenetre.windowState() ^ Qt::WindowFullScreen); }
+void Zoom::basculerPleinEcran()
+{
+    const bool plein = pleinEcranVoulu < 0 ? !fenetre.isFullScreen() : pleinEcranVoulu == 0;
+    pleinEcranVoulu = plein;
+    // A window that reports full screen still may be on its way out of it: the state
+    // kept from before stands.
+    if (plein && !fenetre.isFullScreen())
+        etatFenetre = fenetre.windowState() & Qt::WindowMaximized;
+    fenetre.setWindowState(plein ? etatFenetre | Qt::WindowFullScreen : etatFenetre);
+}
 
 // Places the whole layout at `z`; in full screen a layout smaller than the screen is centred.
 void Zoom::zoomer(qreal z)
@@ -61,12 +91,27 @@ void Zoom::zoomerDUnPas(int sens)
     if (sens > 0) {
         for (qreal p : paliers)
             if (p > facteur() + presque)
-                return zoomer(p);
+                return choisir(p);
     } else {
         for (auto p = std::rbegin(paliers); p != std::rend(paliers); ++p)
             if (*p < facteur() - presque)
-                return zoomer(*p);
+                return choisir(*p);
     }
+}
+
+void Zoom::choisir(qreal z)
+{
+    zoomer(z);
+    //: The window's zoom, shown for a moment as it changes: %1 is a whole number, 150 for one and a half times.
+    valeur->setText(QCoreApplication::translate("Zoom", "%1 %").arg(qRound(facteur() * 100)));
+    valeur->adjustSize();
+    const int marge = valeur->height() / 2;
+    valeur->move(fenetre.width() - valeur->width() - marge, marge);
+    valeur->raise();
+    valeur->show();
+    effacer.start();
+    if (QWidget *focus = fenetre.focusWidget(); focus && focus->isVisible() && fenetre.widget()->isAncestorOf(focus))
+        fenetre.ensureWidgetVisible(focus);
 }
 
 // The largest zoom that shows the whole layout in the window.
@@ -76,13 +121,16 @@ qreal Zoom::zoomAjuste() const
                     qreal(fenetre.viewport()->height()) / Placement::hauteurDessin);
 }
 
-void Zoom::etatChange(bool pleinEcranAvant)
+// From what the window is now, not what it says it was: its reports can come late and out of turn.
+void Zoom::etatChange()
 {
-    if (fenetre.isFullScreen() && !pleinEcranAvant) {
+    if (fenetre.isFullScreen() && !enPleinEcran) {
+        enPleinEcran = true;
         zoomFenetre = facteur();
         ajusteALEcran = true;
         zoomer(zoomAjuste());
-    } else if (!fenetre.isFullScreen() && pleinEcranAvant) {
+    } else if (!fenetre.isFullScreen() && enPleinEcran) {
+        enPleinEcran = false;
         ajusteALEcran = false;
         zoomer(zoomFenetre);
     }
@@ -113,7 +161,7 @@ bool Zoom::geste(QEvent *e)
             if (pince->state() == Qt::GestureStarted)
                 zoomAuPincement = facteur();
             ajusteALEcran = false;
-            zoomer(zoomAuPincement * pince->totalScaleFactor());
+            choisir(zoomAuPincement * pince->totalScaleFactor());
             g->accept(pince);
             return true;
         }
@@ -123,7 +171,7 @@ bool Zoom::geste(QEvent *e)
         auto *g = static_cast<QNativeGestureEvent *>(e);
         if (g->gestureType() == Qt::ZoomNativeGesture) {
             ajusteALEcran = false;
-            zoomer(facteur() * (1 + g->value()));
+            choisir(facteur() * (1 + g->value()));
             return true;
         }
     }
