@@ -18,8 +18,10 @@ namespace {
 std::map<QString, QRect> places(const Banc &b)
 {
     std::map<QString, QRect> p;
+    // The focus ring is no control: it follows the focus, where the keyboard is used.
     for (QWidget *c : b.w(u"client"_s)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        p[c->objectName()] = c->geometry();
+        if (c->objectName() != u"marqueFocus"_s)
+            p[c->objectName()] = c->geometry();
     return p;
 }
 
