@@ -257,10 +257,13 @@ public:
         cliquer(u"valid"_s);
     }
     void abaisser(int colonne) { cliquer(nomDividende(colonne)); }
-    // Back to 100 %, then Ctrl and + until the window is at `zoom`, one of its steps.
+    // Back to 100 % (in full screen, to the screen's size), then Ctrl and - or + until the
+    // window is at `zoom`, one of its steps.
     void zoomer(qreal zoom)
     {
         QTest::keyClick(fm.windowHandle(), Qt::Key_0, Qt::ControlModifier);
+        while (fm.zoom() > zoom + 0.001)
+            QTest::keyClick(fm.windowHandle(), Qt::Key_Minus, Qt::ControlModifier);
         while (fm.zoom() < zoom - 0.001) {
             const qreal avant = fm.zoom();
             QTest::keyClick(fm.windowHandle(), Qt::Key_Plus, Qt::ControlModifier);

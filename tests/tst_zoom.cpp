@@ -76,6 +76,7 @@ private slots:
     void normalEnPleinEcran();
     void valeurMontree();
     void focusEnVue();
+    void glisser();
     void toucher();
     void pincer();
     void lecteurEcran();
@@ -175,13 +176,15 @@ void TestZoom::pleinEcran()
     QTest::keyClick(b.fm.windowHandle(), Qt::Key_F11);
     QTRY_VERIFY(b.fm.isFullScreen());
     QTRY_COMPARE(b.fm.geometry(), QRect(0, 0, 1920, 1080));
-    // The layout is 881 x 609 with its controls from (24, 32) on: the screen's height decides.
-    const qreal z = 1080 / 609.0;
-    const qreal gauche = (1920 - 881 * z) / 2;
+    // The controls stand from (24, 32) to (881, 609) of the layout, fitted inside a margin of
+    // 16 pixels: the screen's height decides, and they stand in the middle across.
+    const qreal z = (1080 - 32) / 577.0;
+    const qreal gauche = (1920 - 857 * z) / 2;
     const QRect r = emprise(b);
     const QString vu = u"(%1,%2)-(%3,%4)"_s.arg(r.left()).arg(r.top()).arg(r.right() + 1).arg(r.bottom() + 1);
-    QVERIFY2(qAbs(r.left() - (gauche + 24 * z)) <= 1 && qAbs(r.top() - 32 * z) <= 1, qPrintable(vu));
-    QVERIFY2(qAbs(r.right() + 1 - (gauche + 881 * z)) <= 1 && qAbs(r.bottom() + 1 - 1080) <= 1, qPrintable(vu));
+    QCOMPARE(b.fm.zoom(), z);
+    QVERIFY2(qAbs(r.left() - gauche) <= 1 && qAbs(r.top() - 16) <= 1, qPrintable(vu));
+    QVERIFY2(qAbs(r.right() + 1 - (1920 - gauche)) <= 1 && qAbs(r.bottom() + 1 - 1064) <= 1, qPrintable(vu));
     QCOMPARE(b.fm.horizontalScrollBar()->isVisible(), false);
     QCOMPARE(b.fm.verticalScrollBar()->isVisible(), false);
     // The board still plays: a level, clicked where it is drawn.
@@ -333,6 +336,29 @@ void TestZoom::focusEnVue()
     enVue("at the equality");
     const int tours = d.chiffresQuotient();
     QCOMPARE(vus, 2 + 3 * 2 * tours + 2 * (tours - 1) + 1);
+}
+
+// One finger drawn up across a zoomed window scrolls it down.
+void TestZoom::glisser()
+{
+    Banc b;
+    b.zoomer(2.5);
+    QScrollBar *barre = b.fm.verticalScrollBar();
+    QVERIFY(barre->isVisible());
+    // From the top: the zoom brought "Quitter", which has the focus, into view at the bottom.
+    barre->setValue(0);
+    QWindow *fenetre = b.fm.windowHandle();
+    // On the empty board under the bubble.
+    QPoint p = b.fm.viewport()->mapTo(&b.fm, QPoint(600, 600));
+    QTest::touchEvent(fenetre, ecran.get()).press(0, p);
+    for (int i = 0; i < 10; ++i) {
+        QTest::qWait(10);
+        p -= QPoint(0, 40);
+        QTest::touchEvent(fenetre, ecran.get()).move(0, p);
+    }
+    QTest::touchEvent(fenetre, ecran.get()).release(0, p);
+    QTRY_VERIFY(barre->value() >= 200);
+    QCOMPARE(b.fm.zoom(), 2.5);
 }
 
 // A finger's tap is a click, on the labels and digits that take one as on the buttons; a second

@@ -56,6 +56,14 @@ QRect Disposition::pixels(const QRect &place) const
                  QPoint(x(place.left() + place.width()) - 1, y(place.top() + place.height()) - 1));
 }
 
+QRect Disposition::emprise() const
+{
+    QRect r;
+    for (const Place &p : places)
+        r |= p.rect;
+    return r;
+}
+
 void Disposition::placer(const Place &p) const
 {
     if (p.police > 0) {

@@ -31,6 +31,8 @@ public:
     // not sizes, so controls that touch at 100 % still touch.
     QRect pixels(const QRect &place) const;
     qreal zoom() const { return facteur; }
+    // Where the controls stand together, in layout units: what is drawn of the layout.
+    QRect emprise() const;
 
 private:
     struct Place

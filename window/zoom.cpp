@@ -23,6 +23,9 @@ namespace {
 constexpr qreal paliers[] = {0.5, 0.67, 0.75, 0.8, 0.9, 1, 1.1, 1.25, 1.5, 1.75, 2, 2.5, 3, 4};
 // A wheel's notch.
 constexpr int crantMolette = 120;
+// In full screen nothing comes nearer an edge than this, in the screen's pixels: a focus ring
+// and a board's frame stay whole.
+constexpr int margeEcran = 16;
 // How long a zoom's value stays in sight.
 constexpr std::chrono::milliseconds dureeValeur{1200};
 
@@ -70,15 +73,23 @@ void Zoom::basculerPleinEcran()
     fenetre.setWindowState(plein ? etatFenetre | Qt::WindowFullScreen : etatFenetre);
 }
 
-// Places the whole layout at `z`; in full screen a layout smaller than the screen is centred.
+// Places the whole layout at `z`; in full screen, what is drawn of it stands in the middle of
+// the screen, or from the margin on when it is larger.
 void Zoom::zoomer(qreal z)
 {
     z = std::clamp(z, Disposition::zoomMin, Disposition::zoomMax);
-    const QSize taille(qRound(Placement::largeurDessin * z), qRound(Placement::hauteurDessin * z));
+    QSize taille(qRound(Placement::largeurDessin * z), qRound(Placement::hauteurDessin * z));
     QPoint origine;
-    if (fenetre.isFullScreen())
-        origine = QPoint(std::max(0, (fenetre.viewport()->width() - taille.width()) / 2),
-                         std::max(0, (fenetre.viewport()->height() - taille.height()) / 2));
+    if (fenetre.isFullScreen()) {
+        const QRect e = disposition.emprise();
+        const auto debut = [z](int ecran, int depuis, int longueur) {
+            return std::max(qRound(margeEcran - depuis * z), qRound((ecran - longueur * z) / 2 - depuis * z));
+        };
+        origine = QPoint(debut(fenetre.viewport()->width(), e.left(), e.width()),
+                         debut(fenetre.viewport()->height(), e.top(), e.height()));
+        taille = QSize(origine.x() + qRound((e.left() + e.width()) * z) + margeEcran,
+                       origine.y() + qRound((e.top() + e.height()) * z) + margeEcran);
+    }
     fenetre.widget()->setMinimumSize(taille);
     disposition.appliquer(z, origine);
 }
@@ -114,11 +125,12 @@ void Zoom::choisir(qreal z)
         fenetre.ensureWidgetVisible(focus);
 }
 
-// The largest zoom that shows the whole layout in the window.
+// The largest zoom that shows what is drawn of the layout whole in the window, within the margin.
 qreal Zoom::zoomAjuste() const
 {
-    return std::min(qreal(fenetre.viewport()->width()) / Placement::largeurDessin,
-                    qreal(fenetre.viewport()->height()) / Placement::hauteurDessin);
+    const QRect e = disposition.emprise();
+    return std::min(qreal(fenetre.viewport()->width() - 2 * margeEcran) / e.width(),
+                    qreal(fenetre.viewport()->height() - 2 * margeEcran) / e.height());
 }
 
 // From what the window is now, not what it says it was: its reports can come late and out of turn.
