@@ -80,6 +80,22 @@ inline void cliquerA(QWidget *fenetre, QPoint dansLeClient, Qt::MouseButton bout
     QTest::mouseClick(fenetre->windowHandle(), bouton, {}, client->mapTo(fenetre, dansLeClient));
 }
 
+// First and last rows of dark ink in a control, as drawn; -1 for none.
+inline std::pair<int, int> lignesDEncre(QWidget *c)
+{
+    const QImage image = c->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    int haut = -1, bas = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 100) {
+                if (haut < 0)
+                    haut = y;
+                bas = y;
+                break;
+            }
+    return {haut, bas};
+}
+
 // Every digit cell of the board, by the name of its control.
 struct Grille
 {

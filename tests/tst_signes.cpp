@@ -65,6 +65,22 @@ std::pair<int, int> lignesEncrees(const QImage &image, const QRect &r)
     return {haut, bas};
 }
 
+// The division played up to its equality, filled in right or by the help, then zoomed.
+Cliche aLEgalite(Banc &b, const Division &d, bool aide, qreal zoom)
+{
+    b.nouvelle(d.niveau, d.dividende, d.diviseur);
+    b.trouverPartiel(d);
+    b.jouerChiffres(d);
+    const QString n = QString::number(d.dividende), v = QString::number(d.diviseur);
+    const QString q = QString::number(d.quotient()), r = QString::number(d.reste());
+    if (aide)
+        b.cliquer(u"hilfe"_s);
+    else
+        b.remplirEgalite(n, v, q, r, r, v);
+    b.zoomer(zoom);
+    return prendre(b.w(u"client"_s));
+}
+
 } // namespace
 
 class TestSignes : public QObject
@@ -239,16 +255,8 @@ void TestSignes::centrage()
     QFETCH(bool, aide);
     const Division d(3, 98765, 43);
     Banc b;
-    b.nouvelle(d.niveau, d.dividende, d.diviseur);
-    b.trouverPartiel(d);
-    b.jouerChiffres(d);
-    if (aide)
-        b.cliquer(u"hilfe"_s);
-    else
-        b.remplirEgalite(u"98765"_s, u"43"_s, u"2296"_s, u"37"_s, u"37"_s, u"43"_s);
-    b.zoomer(zoom);
     QWidget *client = b.w(u"client"_s);
-    const Cliche vu = prendre(client);
+    const Cliche vu = aLEgalite(b, d, aide, zoom);
     const qreal ratio = vu.ratio;
 
     int vus = 0;
@@ -287,16 +295,8 @@ void TestSignes::signesEgalite()
     QFETCH(bool, aide);
     const Division d(2, 9876, 12);
     Banc b;
-    b.nouvelle(d.niveau, d.dividende, d.diviseur);
-    b.trouverPartiel(d);
-    b.jouerChiffres(d);
-    if (aide)
-        b.cliquer(u"hilfe"_s);
-    else
-        b.remplirEgalite(u"9876"_s, u"12"_s, u"823"_s, u"0"_s, u"0"_s, u"12"_s);
-    b.zoomer(zoom);
     QWidget *client = b.w(u"client"_s);
-    const Cliche vu = prendre(client);
+    const Cliche vu = aLEgalite(b, d, aide, zoom);
     const qreal ratio = vu.ratio;
     QCOMPARE(b.texte(u"fois"_s), u"×"_s);
 

@@ -12,22 +12,6 @@ namespace {
 
 constexpr int marge = 16;
 
-// First and last rows of dark ink in a control, as drawn.
-int hauteurEncre(QWidget *c)
-{
-    const QImage image = c->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    int haut = -1, bas = -1;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 100) {
-                if (haut < 0)
-                    haut = y;
-                bas = y;
-                break;
-            }
-    return haut < 0 ? 0 : bas + 1 - haut;
-}
-
 } // namespace
 
 class TestTableau : public QObject
@@ -76,7 +60,8 @@ void TestTableau::divisionEntiere()
     b.trouverPartiel(d);
     b.jouerChiffres(d);
     QCOMPARE(dehors(), QString());
-    const int chiffre = hauteurEncre(b.w(nomDividende(1)));
+    const auto [hautChiffre, basChiffre] = lignesDEncre(b.w(nomDividende(1)));
+    const int chiffre = basChiffre + 1 - hautChiffre;
     b.ecrireEgalite(d);
     QCOMPARE(dehors(), QString());
     QCOMPARE(b.lirePlateau(), d.grille);

@@ -34,22 +34,6 @@ QRect emprise(const Banc &b)
     return r;
 }
 
-// First and last rows of dark ink in a control, as drawn.
-std::pair<int, int> encre(QWidget *c)
-{
-    const QImage image = c->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    int haut = -1, bas = -1;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 100) {
-                if (haut < 0)
-                    haut = y;
-                bas = y;
-                break;
-            }
-    return {haut, bas};
-}
-
 // A finger's tap where the control stands.
 void taper(QPointingDevice *ecran, QWidget *c)
 {
@@ -129,8 +113,8 @@ void TestZoom::disposition()
     }
     QCOMPARE(zoome.w(u"client"_s)->minimumSize(), QSize(qRound(881 * zoom), qRound(609 * zoom)));
 
-    const auto [haut, bas] = encre(normal.w(nomDividende(2)));
-    const auto [hautZoome, basZoome] = encre(zoome.w(nomDividende(2)));
+    const auto [haut, bas] = lignesDEncre(normal.w(nomDividende(2)));
+    const auto [hautZoome, basZoome] = lignesDEncre(zoome.w(nomDividende(2)));
     QVERIFY(haut >= 0 && hautZoome >= 0);
     const qreal hauteur = bas + 1 - haut, hauteurZoomee = basZoome + 1 - hautZoome;
     QVERIFY2(qAbs(hauteurZoomee - hauteur * zoom) <= qMax(2.0, 0.08 * hauteur * zoom),
