@@ -27,6 +27,8 @@ struct Cliche
         const QRect r(c->mapTo(client, QPoint(0, 0)), c->size());
         return QRect((QPointF(r.topLeft()) * ratio).toPoint(), (QSizeF(r.size()) * ratio).toSize());
     }
+    // The ink of a box's text, inside its frame, which is no ink of the text.
+    QRect encreDans(const QRect &boite) const;
 };
 
 Cliche prendre(QWidget *client)
@@ -48,6 +50,12 @@ QRect encreSur(const QImage &image, const QRect &r)
                 encre |= QRect(x, y, 1, 1);
         }
     return encre;
+}
+
+QRect Cliche::encreDans(const QRect &boite) const
+{
+    const int cadre = qRound(3 * ratio);
+    return encreSur(pixels, boite.adjusted(cadre, cadre, -cadre, -cadre));
 }
 
 // First and last rows holding ink in the rectangle, or an empty pair.
@@ -263,10 +271,8 @@ void TestSignes::centrage()
     for (const auto &[nom, texte] : b.lirePlateau().textes) {
         if (texte.isEmpty())
             continue;
-        // Inside the box's frame, which is no ink of the digit.
         const QRect r = vu.place(b.w(nom), client);
-        const QRect dedans = r.adjusted(qRound(3 * ratio), qRound(3 * ratio), -qRound(3 * ratio), -qRound(3 * ratio));
-        const QRect encre = encreSur(vu.pixels, dedans);
+        const QRect encre = vu.encreDans(r);
         const qreal decalage = (encre.left() + encre.right()) / 2.0 - (r.left() + r.right()) / 2.0;
         // A pixel and a half: the digits' own shapes sit a little apart in their widths.
         QVERIFY2(qAbs(decalage) <= 1.5 * ratio, qPrintable(u"%1 is %2 px off centre"_s.arg(nom).arg(decalage)));
@@ -278,8 +284,7 @@ void TestSignes::centrage()
         auto *e = b.w<QLineEdit>(nom);
         QCOMPARE(e->palette().color(QPalette::Base) == QColor(Qt::red), aide);
         const QRect r = vu.place(e, client);
-        const QRect dedans = r.adjusted(qRound(3 * ratio), qRound(3 * ratio), -qRound(3 * ratio), -qRound(3 * ratio));
-        const QRect encre = encreSur(vu.pixels, dedans);
+        const QRect encre = vu.encreDans(r);
         QVERIFY2(!encre.isEmpty(), qPrintable(nom));
         const int gauche = encre.left() - r.left(), droite = r.right() - encre.right();
         QVERIFY2(qAbs(gauche - droite) <= 3 * ratio,
@@ -317,8 +322,7 @@ void TestSignes::signesEgalite()
         QVERIFY2(qAbs(aGauche - aDroite) <= 1 + qRound(ratio),
                  qPrintable(u"%1: %2 px left, %3 px right"_s.arg(nom).arg(aGauche).arg(aDroite)));
         // Where the sign's middle stands against the middle of the text in the box beside it.
-        const QRect dedans = gauche.adjusted(qRound(3 * ratio), qRound(3 * ratio), -qRound(3 * ratio), -qRound(3 * ratio));
-        const QRect texte = encreSur(vu.pixels, dedans);
+        const QRect texte = vu.encreDans(gauche);
         milieux.push_back((encre.top() + encre.bottom()) / 2.0 - (texte.top() + texte.bottom()) / 2.0);
         hauteurs[nom] = encre.height();
     }
