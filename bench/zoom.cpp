@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The KORALUME developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The cost of one zoom step through the real window on Qt's offscreen platform, in full
+// The cost of one zoom step, and of switching into full screen, through the real window on Qt's offscreen platform, in full
 // screen on a 1920x1080 screen in the middle of a level 3 division: the key press and the
 // processEvents() that lays out, draws the pictures anew and repaints the whole screen.
 // The target is one 60 Hz frame, 16.7 ms. Each row sets the zoom it starts from, outside the
@@ -26,6 +26,7 @@ private slots:
     void initTestCase();
     void pas_data();
     void pas();
+    void pleinEcran();
 
 private:
     std::unique_ptr<Banc> b;
@@ -85,6 +86,34 @@ void BancZoom::pas()
     std::printf("%-38s median %6.2f ms, slowest %6.2f ms, processor median %6.2f ms (target: one 60 Hz "
                 "frame, 16.7 ms)\n",
                 QTest::currentDataTag(), ms[ms.size() / 2], ms.back(), processeur[processeur.size() / 2]);
+    std::fflush(stdout);
+}
+
+// F11 from the window at 100 %, timed the same way: the layout fitted to the screen and drawn.
+void BancZoom::pleinEcran()
+{
+    constexpr int tours = 31;
+    std::vector<double> ms, processeur;
+    QWindow *fenetre = b->fm.windowHandle();
+    for (int i = 0; i < tours; ++i) {
+        QTest::keyClick(fenetre, Qt::Key_F11);
+        QTRY_VERIFY(!b->fm.isFullScreen());
+        b->zoomer(1.0);
+        QCoreApplication::processEvents();
+        const std::clock_t avant = std::clock();
+        QElapsedTimer chrono;
+        chrono.start();
+        QTest::keyClick(fenetre, Qt::Key_F11);
+        QCoreApplication::processEvents();
+        ms.push_back(chrono.nsecsElapsed() / 1e6);
+        processeur.push_back(1000.0 * double(std::clock() - avant) / CLOCKS_PER_SEC);
+        QVERIFY(b->fm.isFullScreen() && b->fm.zoom() > 1.5);
+    }
+    std::sort(ms.begin(), ms.end());
+    std::sort(processeur.begin(), processeur.end());
+    std::printf("%-38s median %6.2f ms, slowest %6.2f ms, processor median %6.2f ms (target: one 60 Hz "
+                "frame, 16.7 ms)\n",
+                "into full screen (F11)", ms[ms.size() / 2], ms.back(), processeur[processeur.size() / 2]);
     std::fflush(stdout);
 }
 

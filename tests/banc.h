@@ -80,6 +80,22 @@ inline void cliquerA(QWidget *fenetre, QPoint dansLeClient, Qt::MouseButton bout
     QTest::mouseClick(fenetre->windowHandle(), bouton, {}, client->mapTo(fenetre, dansLeClient));
 }
 
+// First and last rows of dark ink in a control, as drawn; -1 for none.
+inline std::pair<int, int> lignesDEncre(QWidget *c)
+{
+    const QImage image = c->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    int haut = -1, bas = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 100) {
+                if (haut < 0)
+                    haut = y;
+                bas = y;
+                break;
+            }
+    return {haut, bas};
+}
+
 // Every digit cell of the board, by the name of its control.
 struct Grille
 {
@@ -257,10 +273,13 @@ public:
         cliquer(u"valid"_s);
     }
     void abaisser(int colonne) { cliquer(nomDividende(colonne)); }
-    // Back to 100 %, then Ctrl and + until the window is at `zoom`, one of its steps.
+    // Back to 100 % (in full screen, to the screen's size), then Ctrl and - or + until the
+    // window is at `zoom`, one of its steps.
     void zoomer(qreal zoom)
     {
         QTest::keyClick(fm.windowHandle(), Qt::Key_0, Qt::ControlModifier);
+        while (fm.zoom() > zoom + 0.001)
+            QTest::keyClick(fm.windowHandle(), Qt::Key_Minus, Qt::ControlModifier);
         while (fm.zoom() < zoom - 0.001) {
             const qreal avant = fm.zoom();
             QTest::keyClick(fm.windowHandle(), Qt::Key_Plus, Qt::ControlModifier);

@@ -32,7 +32,7 @@ QPoint placeDite(const QString &dit)
     if (quoi == u"reste"_s)
         return {544 + 32 * (colonne - 1), 144 + 80 * (ligne - 1)};
     if (quoi == u"produit"_s)
-        return {546 + 32 * (colonne - 1), 104 + 80 * (ligne - 1)}; // 2 pixels right of the boxes
+        return {544 + 32 * (colonne - 1), 104 + 80 * (ligne - 1)}; // under the boxes
     if (quoi == u"quotient"_s)
         return {728 + 32 * (colonne - 1), 144};
     return {m.captured(4) == u"dizaines"_s ? 728 : 760, 64};

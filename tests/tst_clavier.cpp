@@ -267,7 +267,8 @@ void TestClavier::marque_data()
     QTest::newRow("chiffre du dividende") << true;
 }
 
-// The focus shows as a ring of its own colour around the control, and only there.
+// The focus shows as a ring of its own colour around the control, and only there; only once
+// the keyboard is used, and not while the mouse is.
 void TestClavier::marque()
 {
     QFETCH(bool, chiffre);
@@ -294,10 +295,25 @@ void TestClavier::marque()
             vus += ecran.pixelColor(p).rgb() == QColor::fromRgb(Style::couleurFocus).rgb();
         return vus;
     };
+    // Played with the mouse so far: no ring, which would read as a hint.
+    QCoreApplication::processEvents();
+    QCOMPARE(anneau(), 0);
+    // A key that moves in the group and back, and the ring is there.
+    touche(b, Qt::Key_Right);
+    touche(b, Qt::Key_Left);
+    QTRY_VERIFY(c->hasFocus());
     QTRY_COMPARE(anneau(), 4);
     // Elsewhere, the ring goes with the focus.
     b.w(u"Button1"_s)->setFocus(Qt::OtherFocusReason);
     QTRY_COMPARE(anneau(), 0);
+    c->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(anneau(), 4);
+    // A click on the empty board, or a finger's tap, hides it; the focus stays.
+    cliquerA(&b.fm, QPoint(450, 560));
+    QTRY_COMPARE(anneau(), 0);
+    QVERIFY(c->hasFocus());
+    touche(b, Qt::Key_Shift);
+    QCOMPARE(anneau(), 0);
 }
 
 KORALUME_TEST_MAIN(TestClavier)

@@ -113,12 +113,14 @@ void TestFenetre::disposition_data()
     ligne(u"arc1"_s, {536, 40, 41, 17}, {}, 0, {}, false);
     ligne(u"arc2"_s, {536, 40, 73, 17}, {}, 0, {}, false);
     ligne(u"arc3"_s, {536, 40, 105, 17}, {}, 0, {}, false);
-    ligne(u"egal"_s, {120, 144, 11, 24}, sansSerif, 19, u"="_s, false);
-    ligne(u"fois"_s, {200, 144, 10, 24}, sansSerif, 19, u"x"_s, false);
-    ligne(u"plus"_s, {280, 144, 11, 24}, sansSerif, 19, u"+"_s, false);
-    ligne(u"inf"_s, {157, 181, 8, 29}, comic, 21, u"<"_s, false);
-    ligne(u"oui"_s, {152, 112, 18, 18}, comic, 13, u"oui"_s, false);
-    ligne(u"non"_s, {232, 112, 21, 18}, comic, 13, u"non"_s, false);
+    // The signs fill the gaps between the equality's boxes, all four in one font.
+    ligne(u"egal"_s, {113, 144, 23, 26}, sansSerif, 19, u"="_s, false);
+    ligne(u"fois"_s, {193, 144, 23, 26}, sansSerif, 19, u"×"_s, false);
+    ligne(u"plus"_s, {273, 144, 23, 26}, sansSerif, 19, u"+"_s, false);
+    ligne(u"inf"_s, {153, 184, 15, 26}, sansSerif, 19, u"<"_s, false);
+    // oui and non in frames for a finger, around where the words have always stood.
+    ligne(u"oui"_s, {140, 108, 42, 26}, comic, 13, u"oui"_s, false);
+    ligne(u"non"_s, {221, 108, 43, 26}, comic, 13, u"non"_s, false);
     ligne(u"Label19"_s, {560, 523, 0, 0}, comic, 16, {}, true);
     ligne(u"Label20"_s, {560, 555, 0, 0}, comic, 16, {}, true);
     ligne(u"reponse"_s, {288, 184, 57, 26}, comic, 13, {}, false);
@@ -145,7 +147,7 @@ void TestFenetre::disposition_data()
         for (int c = premiereColonneReste(r); c <= 5; ++c)
             ligne(nomReste(r, c), {544 + 32 * (c - 1), hautsRestes[r - 1], 25, 37}, comic, 21, {}, false);
         for (int c = premiereColonneProduit(r); c <= 5; ++c)
-            ligne(nomProduit(r, c), {546 + 32 * (c - 1), hautsProduits[r - 1], 25, 33}, comic, 21, {}, true);
+            ligne(nomProduit(r, c), {544 + 32 * (c - 1), hautsProduits[r - 1], 25, 33}, comic, 21, {}, true);
     }
     ligne(Case::diviseurDizaines().nom(), {728, 64, 25, 37}, comic, 21, {}, false);
     ligne(Case::diviseurUnites().nom(), {760, 64, 25, 37}, comic, 21, {}, false);
@@ -156,10 +158,11 @@ void TestFenetre::disposition_data()
     ligne(u"Label22"_s, {530, 188, 9, 29}, comic, 21, u"-"_s, false);
     ligne(u"Label23"_s, {562, 268, 9, 29}, comic, 21, u"-"_s, false);
     ligne(u"Label24"_s, {594, 348, 9, 29}, comic, 21, u"-"_s, false);
-    ligne(u"Label26"_s, {541, 115, 156, 29}, comic, 21, QString(12, u'_'), false);
-    ligne(u"Label27"_s, {541, 195, 156, 29}, comic, 21, QString(12, u'_'), false);
-    ligne(u"Label28"_s, {573, 275, 130, 29}, comic, 21, QString(10, u'_'), false);
-    ligne(u"Label29"_s, {605, 355, 91, 29}, comic, 21, QString(7, u'_'), false);
+    // Until a product is written, the bars stand under their whole row, within the dividend's columns.
+    ligne(u"Label26"_s, {544, 115, 153, 29}, comic, 21, QString(12, u'_'), false);
+    ligne(u"Label27"_s, {544, 195, 153, 29}, comic, 21, QString(12, u'_'), false);
+    ligne(u"Label28"_s, {576, 275, 121, 29}, comic, 21, QString(10, u'_'), false);
+    ligne(u"Label29"_s, {608, 355, 89, 29}, comic, 21, QString(7, u'_'), false);
 }
 
 void TestFenetre::disposition()

@@ -67,7 +67,7 @@ void TestHiDpi::positions_data()
     QTest::newRow("bulle") << u"Label1"_s << QRect(56, 64, 329, 113);
     QTest::newRow("dividende, colonne 1") << u"Edit1"_s << QRect(544, 64, 25, 37);
     QTest::newRow("quotient, chiffre 5") << u"Edit28"_s << QRect(856, 144, 25, 37);
-    QTest::newRow("produit, ligne 4, colonne 3") << u"Label16"_s << QRect(610, 344, 25, 33);
+    QTest::newRow("produit, ligne 4, colonne 3") << u"Label16"_s << QRect(608, 344, 25, 33);
     QTest::newRow("Quitter") << u"Button1"_s << QRect(56, 576, 129, 33);
     QTest::newRow("cadre") << u"Image2"_s << QRect(712, 64, 169, 441);
 }

@@ -18,8 +18,10 @@ namespace {
 std::map<QString, QRect> places(const Banc &b)
 {
     std::map<QString, QRect> p;
+    // The focus ring is no control: it follows the focus, where the keyboard is used.
     for (QWidget *c : b.w(u"client"_s)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        p[c->objectName()] = c->geometry();
+        if (c->objectName() != u"marqueFocus"_s)
+            p[c->objectName()] = c->geometry();
     return p;
 }
 
@@ -30,22 +32,6 @@ QRect emprise(const Banc &b)
     for (const auto &[nom, place] : places(b))
         r |= place;
     return r;
-}
-
-// First and last rows of dark ink in a control, as drawn.
-std::pair<int, int> encre(QWidget *c)
-{
-    const QImage image = c->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    int haut = -1, bas = -1;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 100) {
-                if (haut < 0)
-                    haut = y;
-                bas = y;
-                break;
-            }
-    return {haut, bas};
 }
 
 // A finger's tap where the control stands.
@@ -69,6 +55,12 @@ private slots:
     void disposition();
     void molette();
     void pleinEcran();
+    void pleinEcranRepete_data();
+    void pleinEcranRepete();
+    void normalEnPleinEcran();
+    void valeurMontree();
+    void focusEnVue();
+    void glisser();
     void toucher();
     void pincer();
     void lecteurEcran();
@@ -121,8 +113,8 @@ void TestZoom::disposition()
     }
     QCOMPARE(zoome.w(u"client"_s)->minimumSize(), QSize(qRound(881 * zoom), qRound(609 * zoom)));
 
-    const auto [haut, bas] = encre(normal.w(nomDividende(2)));
-    const auto [hautZoome, basZoome] = encre(zoome.w(nomDividende(2)));
+    const auto [haut, bas] = lignesDEncre(normal.w(nomDividende(2)));
+    const auto [hautZoome, basZoome] = lignesDEncre(zoome.w(nomDividende(2)));
     QVERIFY(haut >= 0 && hautZoome >= 0);
     const qreal hauteur = bas + 1 - haut, hauteurZoomee = basZoome + 1 - hautZoome;
     QVERIFY2(qAbs(hauteurZoomee - hauteur * zoom) <= qMax(2.0, 0.08 * hauteur * zoom),
@@ -168,13 +160,15 @@ void TestZoom::pleinEcran()
     QTest::keyClick(b.fm.windowHandle(), Qt::Key_F11);
     QTRY_VERIFY(b.fm.isFullScreen());
     QTRY_COMPARE(b.fm.geometry(), QRect(0, 0, 1920, 1080));
-    // The layout is 881 x 609 with its controls from (24, 32) on: the screen's height decides.
-    const qreal z = 1080 / 609.0;
-    const qreal gauche = (1920 - 881 * z) / 2;
+    // The controls stand from (24, 32) to (881, 609) of the layout, fitted inside a margin of
+    // 16 pixels: the screen's height decides, and they stand in the middle across.
+    const qreal z = (1080 - 32) / 577.0;
+    const qreal gauche = (1920 - 857 * z) / 2;
     const QRect r = emprise(b);
     const QString vu = u"(%1,%2)-(%3,%4)"_s.arg(r.left()).arg(r.top()).arg(r.right() + 1).arg(r.bottom() + 1);
-    QVERIFY2(qAbs(r.left() - (gauche + 24 * z)) <= 1 && qAbs(r.top() - 32 * z) <= 1, qPrintable(vu));
-    QVERIFY2(qAbs(r.right() + 1 - (gauche + 881 * z)) <= 1 && qAbs(r.bottom() + 1 - 1080) <= 1, qPrintable(vu));
+    QCOMPARE(b.fm.zoom(), z);
+    QVERIFY2(qAbs(r.left() - gauche) <= 1 && qAbs(r.top() - 16) <= 1, qPrintable(vu));
+    QVERIFY2(qAbs(r.right() + 1 - (1920 - gauche)) <= 1 && qAbs(r.bottom() + 1 - 1064) <= 1, qPrintable(vu));
     QCOMPARE(b.fm.horizontalScrollBar()->isVisible(), false);
     QCOMPARE(b.fm.verticalScrollBar()->isVisible(), false);
     // The board still plays: a level, clicked where it is drawn.
@@ -192,6 +186,163 @@ void TestZoom::pleinEcran()
     QTRY_COMPARE(emprise(b), r);
     b.cliquer(u"Button1"_s);
     QVERIFY(b.fm.isHidden());
+}
+
+void TestZoom::pleinEcranRepete_data()
+{
+    QTest::addColumn<int>("pressions");
+    QTest::addColumn<int>("repetitions"); // of the key held down, after each press
+    QTest::newRow("une") << 1 << 0;
+    QTest::newRow("deux") << 2 << 0;
+    QTest::newRow("sept") << 7 << 0;
+    QTest::newRow("vingt") << 20 << 0;
+    QTest::newRow("une, tenue") << 1 << 9;
+    QTest::newRow("deux, tenues") << 2 << 9;
+}
+
+// F11 pressed again and again before the window has changed, or held down: each press switches
+// once, from what was asked last, and out of full screen the window is maximised as it was,
+// at its own zoom.
+void TestZoom::pleinEcranRepete()
+{
+    QFETCH(int, pressions);
+    QFETCH(int, repetitions);
+    Banc b;
+    b.fm.showMaximized();
+    QTRY_VERIFY(b.fm.isMaximized());
+    b.zoomer(1.25);
+    QWindow *fenetre = b.fm.windowHandle();
+    for (int i = 0; i < pressions; ++i) {
+        for (int r = 0; r <= repetitions; ++r)
+            QTest::simulateEvent(fenetre, true, Qt::Key_F11, Qt::NoModifier, QString(), r > 0);
+        QTest::simulateEvent(fenetre, false, Qt::Key_F11, Qt::NoModifier, QString(), false);
+    }
+    QCoreApplication::processEvents();
+    const bool plein = pressions % 2 == 1;
+    QTRY_COMPARE(b.fm.isFullScreen(), plein);
+    if (plein) {
+        QTRY_COMPARE(b.fm.geometry(), QRect(0, 0, 1920, 1080));
+        QVERIFY(b.fm.zoom() > 1.7);
+        QTest::keyClick(fenetre, Qt::Key_F11);
+        QTRY_VERIFY(!b.fm.isFullScreen());
+    }
+    QTRY_VERIFY(b.fm.isMaximized());
+    QCOMPARE(b.fm.zoom(), 1.25);
+}
+
+// Ctrl and 0 in full screen fits the screen again, whatever zoom was picked there. Opened in
+// full screen, as --fullscreen does, F11 leaves it for the maximised window the program opens.
+void TestZoom::normalEnPleinEcran()
+{
+    Banc b;
+    b.fm.showFullScreen();
+    QTRY_VERIFY(b.fm.isFullScreen());
+    QTRY_COMPARE(b.fm.geometry(), QRect(0, 0, 1920, 1080));
+    const qreal ajuste = b.fm.zoom();
+    QVERIFY(ajuste > 1.7);
+    QTest::keyClick(b.fm.windowHandle(), Qt::Key_Minus, Qt::ControlModifier);
+    QVERIFY(b.fm.zoom() < ajuste);
+    QTest::keyClick(b.fm.windowHandle(), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(b.fm.zoom(), ajuste);
+    QTest::keyClick(b.fm.windowHandle(), Qt::Key_F11);
+    QTRY_VERIFY(!b.fm.isFullScreen());
+    QTRY_VERIFY(b.fm.isMaximized());
+    QTest::keyClick(b.fm.windowHandle(), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(b.fm.zoom(), 1.0);
+}
+
+// A zoom step shows its value in the window's corner for a moment.
+void TestZoom::valeurMontree()
+{
+    Banc b;
+    auto *valeur = b.fm.findChild<QLabel *>(u"valeurZoom"_s);
+    QVERIFY(valeur && valeur->isHidden());
+    QTest::keyClick(b.fm.windowHandle(), Qt::Key_Plus, Qt::ControlModifier);
+    QVERIFY(valeur->isVisible());
+    QCOMPARE(valeur->text(), u"110 %"_s);
+    QVERIFY(b.fm.rect().contains(valeur->geometry()));
+    QTest::keyClick(b.fm.windowHandle(), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(valeur->text(), u"100 %"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(valeur->isHidden(), 3000);
+}
+
+// At 250 % in a window smaller than the board, the control the child acts on next, which has
+// the focus, is in view at every step of a division played with the keyboard.
+void TestZoom::focusEnVue()
+{
+    const Division d(2, 9876, 12);
+    Banc b;
+    b.zoomer(2.5);
+    const auto touche = [&b](Qt::Key k) { QTest::keyClick(b.fm.windowHandle(), k); };
+    int vus = 0;
+    const auto enVue = [&b, &vus](const char *quand) {
+        QWidget *f = QApplication::focusWidget();
+        QVERIFY2(f, quand);
+        const QRect r(f->mapTo(b.fm.viewport(), QPoint(0, 0)), f->size());
+        QVERIFY2(b.fm.viewport()->rect().contains(r), qPrintable(f->objectName() + u" "_s + QLatin1StringView(quand)));
+        ++vus;
+    };
+    b.hasard.imposer(2, d.dividende, d.diviseur);
+    QTRY_COMPARE(QApplication::focusWidget(), b.w(u"Button1"_s));
+    touche(Qt::Key_Tab);
+    touche(Qt::Key_Right); // level 2, chosen as the focus moves there
+    enVue("at the level");
+    // "Nouvelle division" is one Shift+Tab before the levels.
+    QTest::keyClick(b.fm.windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
+    touche(Qt::Key_Space);
+    enVue("at oui");
+    // non until the arc holds the first partial dividend, then oui.
+    for (int i = 1; i < d.chiffresSousArc; ++i) {
+        touche(Qt::Key_Right);
+        touche(Qt::Key_Space);
+    }
+    if (QApplication::focusWidget()->objectName() == u"non"_s)
+        touche(Qt::Key_Left);
+    touche(Qt::Key_Space);
+    for (std::size_t j = 0; j < d.tours.size(); ++j) {
+        const auto &t = d.tours[j];
+        for (quint32 nombre : {t.chiffre, t.produit, t.reste}) {
+            enVue("at the answer");
+            for (QChar c : QString::number(nombre))
+                QTest::keyClick(b.fm.windowHandle(), char(c.unicode()));
+            touche(Qt::Key_Tab);
+            enVue("at valider");
+            touche(Qt::Key_Space);
+        }
+        if (j + 1 == d.tours.size())
+            break;
+        enVue("at the digits");
+        while (QApplication::focusWidget()->objectName() != nomDividende(t.colonne + 1))
+            touche(Qt::Key_Right);
+        enVue("at the digit to bring down");
+        touche(Qt::Key_Space);
+    }
+    enVue("at the equality");
+    const int tours = d.chiffresQuotient();
+    QCOMPARE(vus, 2 + 3 * 2 * tours + 2 * (tours - 1) + 1);
+}
+
+// One finger drawn up across a zoomed window scrolls it down.
+void TestZoom::glisser()
+{
+    Banc b;
+    b.zoomer(2.5);
+    QScrollBar *barre = b.fm.verticalScrollBar();
+    QVERIFY(barre->isVisible());
+    // From the top: the zoom brought "Quitter", which has the focus, into view at the bottom.
+    barre->setValue(0);
+    QWindow *fenetre = b.fm.windowHandle();
+    // On the empty board under the bubble.
+    QPoint p = b.fm.viewport()->mapTo(&b.fm, QPoint(600, 600));
+    QTest::touchEvent(fenetre, ecran.get()).press(0, p);
+    for (int i = 0; i < 10; ++i) {
+        QTest::qWait(10);
+        p -= QPoint(0, 40);
+        QTest::touchEvent(fenetre, ecran.get()).move(0, p);
+    }
+    QTest::touchEvent(fenetre, ecran.get()).release(0, p);
+    QTRY_VERIFY(barre->value() >= 200);
+    QCOMPARE(b.fm.zoom(), 2.5);
 }
 
 // A finger's tap is a click, on the labels and digits that take one as on the buttons; a second
@@ -249,7 +400,7 @@ void TestZoom::lecteurEcran()
     b.nouvelle(2, 9876, 12);
     b.zoomer(2.0);
     const std::pair<QString, QSize> controles[] = {
-        {u"non"_s, QSize(42, 36)}, {nomDividende(3), QSize(50, 74)}, {u"Button1"_s, QSize(258, 66)}};
+        {u"non"_s, QSize(86, 52)}, {nomDividende(3), QSize(50, 74)}, {u"Button1"_s, QSize(258, 66)}};
     for (const auto &[nom, taille] : controles) {
         QWidget *c = b.w(nom);
         QAccessibleInterface *acces = QAccessible::queryAccessibleInterface(c);

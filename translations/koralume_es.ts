@@ -687,4 +687,12 @@ Inicie el programa desde un escritorio; sin pantalla, «%1 --help» y «%1 --ver
         <translation>Tu maestro ha elegido el nivel %1 para ti.</translation>
     </message>
 </context>
+<context>
+    <name>Zoom</name>
+    <message>
+        <source>%1 %</source>
+        <extracomment>The window&apos;s zoom, shown for a moment as it changes: %1 is a whole number, 150 for one and a half times.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+</context>
 </TS>

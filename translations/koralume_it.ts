@@ -687,4 +687,12 @@ Avvii il programma da un desktop; senza schermo, «%1 --help» e «%1 --version�
         <translation>Il tuo insegnante ha scelto il livello %1 per te.</translation>
     </message>
 </context>
+<context>
+    <name>Zoom</name>
+    <message>
+        <source>%1 %</source>
+        <extracomment>The window&apos;s zoom, shown for a moment as it changes: %1 is a whole number, 150 for one and a half times.</extracomment>
+        <translation>%1%</translation>
+    </message>
+</context>
 </TS>

@@ -687,4 +687,12 @@ Inicie o programa a partir de uma área de trabalho; sem tela, “%1 --help” e
         <translation>Seu professor escolheu o nível %1 para você.</translation>
     </message>
 </context>
+<context>
+    <name>Zoom</name>
+    <message>
+        <source>%1 %</source>
+        <extracomment>The window&apos;s zoom, shown for a moment as it changes: %1 is a whole number, 150 for one and a half times.</extracomment>
+        <translation>%1%</translation>
+    </message>
+</context>
 </TS>

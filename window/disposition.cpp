@@ -20,11 +20,24 @@ void Disposition::relever(QWidget *client)
 
 void Disposition::deplacer(QWidget *controle, QPoint hautGauche)
 {
+    QRect r = place(controle).rect;
+    r.moveTopLeft(hautGauche);
+    deplacer(controle, r);
+}
+
+void Disposition::deplacer(QWidget *controle, const QRect &rect)
+{
+    Place &p = place(controle);
+    p.rect = rect;
+    placer(p);
+}
+
+Disposition::Place &Disposition::place(QWidget *controle)
+{
     const auto p = std::find_if(places.begin(), places.end(), [controle](const Place &p) { return p.controle == controle; });
     if (p == places.end())
         qFatal("%s is not laid out", qPrintable(controle->objectName()));
-    p->rect.moveTopLeft(hautGauche);
-    placer(*p);
+    return *p;
 }
 
 void Disposition::appliquer(qreal zoom, QPoint origineNouvelle)
@@ -41,6 +54,14 @@ QRect Disposition::pixels(const QRect &place) const
     const auto y = [this](int v) { return origine.y() + qRound(v * facteur); };
     return QRect(QPoint(x(place.left()), y(place.top())),
                  QPoint(x(place.left() + place.width()) - 1, y(place.top() + place.height()) - 1));
+}
+
+QRect Disposition::emprise() const
+{
+    QRect r;
+    for (const Place &p : places)
+        r |= p.rect;
+    return r;
 }
 
 void Disposition::placer(const Place &p) const

@@ -22,6 +22,8 @@ public:
     void relever(QWidget *client);
     // Moves a control of the layout, as the arcs move along the dividend, in layout units.
     void deplacer(QWidget *controle, QPoint hautGauche);
+    // And to a size of its own, as a bar takes the width of what it is under.
+    void deplacer(QWidget *controle, const QRect &place);
     // Places every control at `zoom`, with the layout's top-left corner at `origine`.
     void appliquer(qreal zoom, QPoint origine);
 
@@ -29,6 +31,8 @@ public:
     // not sizes, so controls that touch at 100 % still touch.
     QRect pixels(const QRect &place) const;
     qreal zoom() const { return facteur; }
+    // Where the controls stand together, in layout units: what is drawn of the layout.
+    QRect emprise() const;
 
 private:
     struct Place
@@ -38,6 +42,7 @@ private:
         int police; // font size in pixels at 100 %, 0 for a control without one of its own
     };
     void placer(const Place &p) const;
+    Place &place(QWidget *controle);
 
     std::vector<Place> places;
     qreal facteur = 1;

@@ -18,8 +18,8 @@ public:
     static constexpr int hauteurBoite = 37;     // the dividend, remainders, divisor and quotient
     static constexpr int hauteurEtiquette = 33; // the digits of a product, written without a box
     static constexpr int gaucheBoite1 = 544;
-    // A product's digits stand a little right of the boxes above them.
-    static constexpr int decalageEtiquette = 2;
+    // A product's digits stand in the columns of the boxes above them, centred alike.
+    static constexpr int decalageEtiquette = 0;
     // The digits' font size, in the same units.
     static constexpr int policeChiffre = 21;
 
@@ -54,21 +54,24 @@ public:
         return QRect(gaucheDiviseur + pasColonne * (rang - 1), hautQuotient, largeurChiffre, hauteurBoite);
     }
 
-    // The minus sign before each product row and the bar under it, 1 to 4.
+    // The minus sign just left of a product whose first digit is in `colonne`, and the bar
+    // under a row from column `de` to column `a`: under those boxes, never past the dividend's.
+    // Without columns, where they stand before anything is written: the whole row.
     static constexpr int largeurMoins = 9, hauteurSigne = 29;
-    static constexpr int decalageBarre = 11, descenteBarre = 7;
-    static constexpr QRect moins(int ligne)
+    static constexpr int retraitMoins = 14, descenteBarre = 7;
+    static constexpr QRect moins(int ligne, int colonne)
     {
-        return QRect(signes[ligne - 1].gaucheMoins, hautProduit(ligne) + 4, largeurMoins, hauteurSigne);
+        return QRect(gaucheBoite(colonne) - retraitMoins, hautProduit(ligne) + 4, largeurMoins, hauteurSigne);
     }
-    static constexpr QRect barre(int ligne)
+    static constexpr QRect barre(int ligne, int de, int a)
     {
-        const Signe &s = signes[ligne - 1];
-        return QRect(s.gaucheMoins + decalageBarre, hautProduit(ligne) + 4 + descenteBarre, s.largeurBarre,
-                     hauteurSigne);
+        return QRect(gaucheBoite(de), hautProduit(ligne) + 4 + descenteBarre,
+                     gaucheBoite(a) + largeurChiffre - gaucheBoite(de), hauteurSigne);
     }
+    static constexpr QRect moins(int ligne) { return moins(ligne, premiereColonne[ligne - 1]); }
+    static constexpr QRect barre(int ligne) { return barre(ligne, premiereColonne[ligne - 1], nbColonnes); }
     // How many underscores a bar's text holds, for what reads it rather than sees it.
-    static constexpr int traitsBarre(int ligne) { return signes[ligne - 1].traits; }
+    static constexpr int traitsBarre(int ligne) { return traits[ligne - 1]; }
 
     // The arc over one, two or three digits of the dividend, from a column's box on.
     static constexpr int nbArcs = 3;
@@ -89,14 +92,8 @@ private:
     static constexpr int hautDividende = 64, pasLigne = 80;
     static constexpr int largeurArc[nbArcs] = {41, 73, 105};
     static constexpr int hauteurArc = 17;
-    struct Signe
-    {
-        int gaucheMoins, largeurBarre, traits;
-    };
-    static constexpr Signe signes[Case::nbLignes] = {
-        {530, 156, 12},
-        {530, 156, 12},
-        {562, 130, 10},
-        {594, 91, 7},
-    };
+    static constexpr int nbColonnes = Case::nbColonnes;
+    // A product row's first column, as Case numbers them, and its bar's underscores.
+    static constexpr int premiereColonne[Case::nbLignes] = {1, 1, 2, 3};
+    static constexpr int traits[Case::nbLignes] = {12, 12, 10, 7};
 };

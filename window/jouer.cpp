@@ -14,6 +14,7 @@
 #include "window/clics.h"
 #include "window/commandes.h"
 #include "window/icone.h"
+#include "window/marquefocus.h"
 #include "window/placement.h"
 #include "window/police.h"
 #include "window/style.h"
@@ -23,7 +24,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFocusFrame>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -177,11 +177,11 @@ void Tfm::relier()
 // One mark follows the focus over every control of the window, drawn by the program's style.
 void Tfm::marquerFocus()
 {
-    auto *marque = new QFocusFrame(widget());
-    marque->setObjectName(u"marqueFocus"_s);
-    connect(qApp, &QApplication::focusChanged, this, [this, marque](QWidget *, QWidget *maintenant) {
-        const bool ici = maintenant && maintenant != this && isAncestorOf(maintenant);
-        marque->setWidget(ici ? maintenant : nullptr);
+    new MarqueFocus(this, widget());
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *maintenant) {
+        // In a zoomed window the focus is where the child acts next: it comes into view.
+        if (maintenant && widget()->isAncestorOf(maintenant))
+            ensureWidgetVisible(maintenant);
     });
 }
 
@@ -266,7 +266,7 @@ void Tfm::changeEvent(QEvent *e)
 {
     QScrollArea::changeEvent(e);
     if (loupe && e->type() == QEvent::WindowStateChange)
-        loupe->etatChange(static_cast<QWindowStateChangeEvent *>(e)->oldState() & Qt::WindowFullScreen);
+        loupe->etatChange();
 }
 
 void Tfm::resizeEvent(QResizeEvent *e)

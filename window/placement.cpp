@@ -28,7 +28,11 @@ namespace {
 
 using G = Geometrie;
 
-constexpr int texteChiffre = G::policeChiffre, texteNiveau = 11, texteScore = 16, texteSigne = 19, texteInferieur = 21;
+constexpr int texteChiffre = G::policeChiffre, texteNiveau = 11, texteScore = 16, texteSigne = 19;
+// The equality's boxes, and the signs between them.
+constexpr int hauteurEgalite = 26;
+// Room between the word oui or non and its frame, at least.
+constexpr int margeOuiNon = 8;
 
 // Paints its whole rectangle, the window colour first, so Qt repaints only the control when
 // it changes, not the bubble, text or picture under it. Boxes and buttons fill their rounded
@@ -67,6 +71,14 @@ QLineEdit *boite(QWidget *parent, const QString &nom, const QRect &place, const 
     return e;
 }
 
+// Qt centres a line editor's text with room kept on its right for the cursor and the font's
+// overhang: this much more on its left puts the digits in the middle.
+void centrer(QLineEdit *e)
+{
+    e->setAlignment(Qt::AlignHCenter);
+    e->setTextMargins(2, 0, 0, 0);
+}
+
 // A digit box of the board: no one types in it, and it is never a tab stop, so that a
 // click on it does not pull the focus out of the answer box.
 QLineEdit *boiteChiffre(QWidget *parent, Case c, const QRect &place, const QString &nomAccessible)
@@ -74,6 +86,7 @@ QLineEdit *boiteChiffre(QWidget *parent, Case c, const QRect &place, const QStri
     QLineEdit *e = boite(parent, c.nom(), place, Police::comic(texteChiffre));
     e->setAccessibleName(nomAccessible);
     e->setReadOnly(true);
+    centrer(e);
     e->setFocusPolicy(Qt::NoFocus);
     Accessible::doter(e, false);
     return e;
@@ -157,6 +170,7 @@ void Placement::creerProduits(int premiereLigne, int derniereLigne)
         for (int colonne = Case::premiereColonneProduit(ligne); colonne <= Case::nbColonnes; ++colonne) {
             const Case c = Case::produit(ligne, colonne);
             QLabel *l = etiquette(client, c.nom(), G::produit(ligne, colonne), QString(), Police::comic(texteChiffre));
+            l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             QPalette p = l->palette();
             p.setColor(QPalette::WindowText, Qt::black);
             l->setPalette(p);
@@ -183,12 +197,17 @@ void Placement::creerArcs()
 // The signs of the equality, then the minus signs and bars of the product rows.
 void Placement::creerSignes()
 {
+    // Each sign fills the gap between its two boxes, centred there, all four in one font: the
+    // font's own design puts them on one line, at the middle of the boxes' text.
     const QFont signe = Police::sansSerif(texteSigne);
-    egal = etiquette(client, u"egal"_s, QRect(120, 144, 11, 24), u"="_s, signe);
-    fois = etiquette(client, u"fois"_s, QRect(200, 144, 10, 24), u"x"_s, signe);
-    plus = etiquette(client, u"plus"_s, QRect(280, 144, 11, 24), u"+"_s, signe);
-    for (QLabel *l : {egal, fois, plus})
+    const auto entre = [](int gauche, int droite, int haut) { return QRect(gauche, haut, droite - gauche, hauteurEgalite); };
+    egal = etiquette(client, u"egal"_s, entre(113, 136, 144), u"="_s, signe);
+    fois = etiquette(client, u"fois"_s, entre(193, 216, 144), u"×"_s, signe);
+    plus = etiquette(client, u"plus"_s, entre(273, 296, 144), u"+"_s, signe);
+    for (QLabel *l : {egal, fois, plus}) {
+        l->setAlignment(Qt::AlignCenter);
         l->setAccessibleDescription(tr("égalité"));
+    }
 
     for (int ligne = 1; ligne <= Case::nbLignes; ++ligne) {
         const QRect r = G::moins(ligne);
@@ -211,23 +230,27 @@ void Placement::creerSignes()
         board.placer(Case::barre(ligne), barre);
     }
 
-    // Comic Neue draws "<" wider than the 8 pixels the sign has between its two boxes.
-    QFont inferieur = Police::comic(texteInferieur);
-    inferieur.setStretch(QFont::Condensed);
-    inf = etiquette(client, u"inf"_s, QRect(157, 181, 8, 29), u"<"_s, inferieur);
+    inf = etiquette(client, u"inf"_s, entre(153, 168, 184), u"<"_s, signe);
+    inf->setAlignment(Qt::AlignCenter);
     inf->setAccessibleDescription(tr("inégalité"));
 }
 
+// Targets for a finger: each word in the middle of a frame, the whole frame taking the click and
+// the focus ring drawn around it. The words stand where the layout has always put them.
 void Placement::creerOuiNon()
 {
-    oui = etiquette(client, u"oui"_s, QRect(152, 112, 18, 18), tr("oui"), Police::comic(Police::texteFenetre));
-    non = etiquette(client, u"non"_s, QRect(232, 112, 21, 18), tr("non"), Police::comic(Police::texteFenetre));
+    oui = etiquette(client, u"oui"_s, QRect(140, 108, 42, 26), tr("oui"), Police::comic(Police::texteFenetre));
+    non = etiquette(client, u"non"_s, QRect(221, 108, 43, 26), tr("non"), Police::comic(Police::texteFenetre));
     for (QLabel *l : {egal, fois, plus, inf, oui, non})
         l->hide();
     for (QLabel *l : {oui, non}) {
-        // The layout's boxes hold the French words; a longer word gets room for all its ink.
-        if (l->fontMetrics().horizontalAdvance(l->text()) > l->width())
-            l->resize(std::max(l->width(), l->fontMetrics().boundingRect(l->text()).width()), l->height());
+        l->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+        l->setAlignment(Qt::AlignCenter);
+        l->setBackgroundRole(QPalette::Base);
+        // A longer word than the French one gets room for all its ink.
+        const int voulue = l->fontMetrics().boundingRect(l->text()).width() + 2 * margeOuiNon;
+        if (voulue > l->width())
+            l->setGeometry(l->x() - (voulue - l->width()) / 2, l->y(), voulue, l->height());
         l->setCursor(Qt::PointingHandCursor);
         l->setAccessibleDescription(tr("réponse à la question de la bulle"));
     }
@@ -314,17 +337,19 @@ void Placement::creerBoutons()
 void Placement::creerEgalite()
 {
     const QFont f = Police::comic(Police::texteFenetre);
-    dd = boite(client, u"dd"_s, QRect(56, 144, 57, 26), f);
-    dv = boite(client, u"dv"_s, QRect(136, 144, 57, 26), f);
-    qt = boite(client, u"qt"_s, QRect(216, 144, 57, 26), f);
-    rs = boite(client, u"rs"_s, QRect(296, 144, 57, 26), f);
-    rs2 = boite(client, u"rs2"_s, QRect(96, 184, 57, 26), f);
-    dv2 = boite(client, u"dv2"_s, QRect(168, 184, 57, 26), f);
+    dd = boite(client, u"dd"_s, QRect(56, 144, 57, hauteurEgalite), f);
+    dv = boite(client, u"dv"_s, QRect(136, 144, 57, hauteurEgalite), f);
+    qt = boite(client, u"qt"_s, QRect(216, 144, 57, hauteurEgalite), f);
+    rs = boite(client, u"rs"_s, QRect(296, 144, 57, hauteurEgalite), f);
+    rs2 = boite(client, u"rs2"_s, QRect(96, 184, 57, hauteurEgalite), f);
+    dv2 = boite(client, u"dv2"_s, QRect(168, 184, 57, hauteurEgalite), f);
     const std::pair<QLineEdit *, QString> nomsEgalite[] = {
         {dd, tr("égalité, dividende")}, {dv, tr("égalité, diviseur")},   {qt, tr("égalité, quotient")},
         {rs, tr("égalité, reste")},     {rs2, tr("inégalité, reste")}, {dv2, tr("inégalité, diviseur")}};
-    for (const auto &[boiteEgalite, nom] : nomsEgalite)
+    for (const auto &[boiteEgalite, nom] : nomsEgalite) {
         boiteEgalite->setAccessibleName(nom);
+        centrer(boiteEgalite);
+    }
 }
 
 void Placement::ordreTabulation()

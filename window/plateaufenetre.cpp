@@ -35,7 +35,35 @@ void PlateauFenetre::placerArc(int chiffres, QWidget *arc) { arcs.at(std::size_t
 QWidget *PlateauFenetre::cellule(Case c) const { return cases.at(std::size_t(c.indice() - 1)); }
 QWidget *PlateauFenetre::element(Element e) const { return elements.at(rang(e)); }
 
-void PlateauFenetre::montrer(Case c, bool montre) { controle::montrer(cellule(c), montre); }
+void PlateauFenetre::montrer(Case c, bool montre)
+{
+    for (int ligne = 1; montre && ligne <= Case::nbLignes; ++ligne)
+        if (c == Case::moins(ligne) || c == Case::barre(ligne))
+            placerSignes(ligne);
+    controle::montrer(cellule(c), montre);
+}
+
+// The minus sign just left of the product, as it is written; the bar under the product and
+// the number it is taken from, which may be a digit longer.
+void PlateauFenetre::placerSignes(int ligne)
+{
+    const auto ecrite = [this](Case c) { return !controle::texte(cellule(c)).isEmpty(); };
+    int premiere = 0, derniere = 0;
+    for (int colonne = Case::premiereColonneProduit(ligne); colonne <= Case::nbColonnes; ++colonne)
+        if (ecrite(Case::produit(ligne, colonne))) {
+            premiere = premiere ? premiere : colonne;
+            derniere = colonne;
+        }
+    if (!disposition || premiere == 0)
+        return;
+    int debut = premiere;
+    const int premiereAuDessus = ligne == 1 ? 1 : Case::premiereColonneReste(ligne - 1);
+    for (int colonne = premiere - 1; colonne >= premiereAuDessus; --colonne)
+        if (ecrite(ligne == 1 ? Case::dividende(colonne) : Case::reste(ligne - 1, colonne)))
+            debut = colonne;
+    disposition->deplacer(cellule(Case::moins(ligne)), Geometrie::moins(ligne, premiere));
+    disposition->deplacer(cellule(Case::barre(ligne)), Geometrie::barre(ligne, debut, derniere));
+}
 void PlateauFenetre::ecrire(Case c, const QString &texte) { controle::ecrire(cellule(c), texte); }
 void PlateauFenetre::fond(Case c, Couleur couleur)
 {

@@ -57,6 +57,7 @@ public:
     bool rouge(const QWidget *c) const { return rouges.count(c) != 0; }
 
 private:
+    void placerSignes(int ligne);
     // Puts the keyboard focus where the child acts next, unless it is there already.
     void placerFocus();
     // A screen reader says the help's red after where the control stands.
