@@ -68,6 +68,30 @@ public:
         return QRect(gaucheBoite(de), hautProduit(ligne) + 4 + descenteBarre,
                      gaucheBoite(a) + largeurChiffre - gaucheBoite(de), hauteurSigne);
     }
+    // Where a row's signs go once its product is written: the product's first and last
+    // columns, and the first column of the number it is taken from, which may be a digit
+    // longer. `ecrite(c)` says whether cell c holds a digit; nothing written gives zeros.
+    struct Colonnes
+    {
+        int premiere = 0, debut = 0, derniere = 0;
+    };
+    template <typename Ecrite> static Colonnes colonnesSignes(int ligne, Ecrite ecrite)
+    {
+        Colonnes r;
+        for (int colonne = Case::premiereColonneProduit(ligne); colonne <= nbColonnes; ++colonne)
+            if (ecrite(Case::produit(ligne, colonne))) {
+                r.premiere = r.premiere ? r.premiere : colonne;
+                r.derniere = colonne;
+            }
+        if (r.premiere == 0)
+            return r;
+        r.debut = r.premiere;
+        const int premiereAuDessus = ligne == 1 ? 1 : Case::premiereColonneReste(ligne - 1);
+        for (int colonne = r.premiere - 1; colonne >= premiereAuDessus; --colonne)
+            if (ecrite(ligne == 1 ? Case::dividende(colonne) : Case::reste(ligne - 1, colonne)))
+                r.debut = colonne;
+        return r;
+    }
     static constexpr QRect moins(int ligne) { return moins(ligne, premiereColonne[ligne - 1]); }
     static constexpr QRect barre(int ligne) { return barre(ligne, premiereColonne[ligne - 1], nbColonnes); }
     // How many underscores a bar's text holds, for what reads it rather than sees it.

@@ -50,17 +50,19 @@ void signes(QPainter &p, const Releve &r, int ligne)
 {
     const QFontMetricsF mesures(p.font());
     const qreal e = Moins::epaisseur(p.font());
+    // Placed by what is written, as the board places them.
+    const G::Colonnes col = G::colonnesSignes(ligne, [&r](Case c) { return !r.texte(c).isEmpty(); });
     if (r.montre(Case::moins(ligne))) {
         const QRectF chiffres = mesures.tightBoundingRect(u"0123456789"_s);
         const QRectF signe = mesures.tightBoundingRect(u"-"_s);
-        const QRect place = G::moins(ligne);
+        const QRect place = col.premiere ? G::moins(ligne, col.premiere) : G::moins(ligne);
         const qreal milieu = G::hautProduit(ligne) + mesures.ascent() + chiffres.center().y();
         const qreal gauche = place.left() + std::max<qreal>(0, signe.left());
         p.fillRect(QRectF(gauche, milieu - e / 2, std::min<qreal>(place.width(), signe.right()) - (gauche - place.left()), e),
                    encre(r, Case::moins(ligne)));
     }
     if (r.montre(Case::barre(ligne))) {
-        const QRect place = G::barre(ligne);
+        const QRect place = col.premiere ? G::barre(ligne, col.debut, col.derniere) : G::barre(ligne);
         p.fillRect(QRectF(place.left(), place.top() + mesures.ascent(), place.width(), e), encre(r, Case::barre(ligne)));
     }
 }

@@ -44,25 +44,15 @@ void PlateauFenetre::montrer(Case c, bool montre)
 }
 
 // The minus sign just left of the product, as it is written; the bar under the product and
-// the number it is taken from, which may be a digit longer.
+// the number it is taken from.
 void PlateauFenetre::placerSignes(int ligne)
 {
     const auto ecrite = [this](Case c) { return !controle::texte(cellule(c)).isEmpty(); };
-    int premiere = 0, derniere = 0;
-    for (int colonne = Case::premiereColonneProduit(ligne); colonne <= Case::nbColonnes; ++colonne)
-        if (ecrite(Case::produit(ligne, colonne))) {
-            premiere = premiere ? premiere : colonne;
-            derniere = colonne;
-        }
-    if (!disposition || premiere == 0)
+    const Geometrie::Colonnes col = Geometrie::colonnesSignes(ligne, ecrite);
+    if (!disposition || col.premiere == 0)
         return;
-    int debut = premiere;
-    const int premiereAuDessus = ligne == 1 ? 1 : Case::premiereColonneReste(ligne - 1);
-    for (int colonne = premiere - 1; colonne >= premiereAuDessus; --colonne)
-        if (ecrite(ligne == 1 ? Case::dividende(colonne) : Case::reste(ligne - 1, colonne)))
-            debut = colonne;
-    disposition->deplacer(cellule(Case::moins(ligne)), Geometrie::moins(ligne, premiere));
-    disposition->deplacer(cellule(Case::barre(ligne)), Geometrie::barre(ligne, debut, derniere));
+    disposition->deplacer(cellule(Case::moins(ligne)), Geometrie::moins(ligne, col.premiere));
+    disposition->deplacer(cellule(Case::barre(ligne)), Geometrie::barre(ligne, col.debut, col.derniere));
 }
 void PlateauFenetre::ecrire(Case c, const QString &texte) { controle::ecrire(cellule(c), texte); }
 void PlateauFenetre::fond(Case c, Couleur couleur)
