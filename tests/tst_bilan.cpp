@@ -358,8 +358,8 @@ void TestBilan::synthese()
     QCOMPARE(lignes.size(), 3);
     QVERIFY(lignes[0].startsWith(u"début,durée (secondes),dividende"_s));
     QVERIFY(lignes[1].contains(u",4063,10,1,donnée,terminée,0,0,2,0,"_s));
-    QVERIFY(lignes[2].endsWith(u",1,1,chiffre du quotient : zéro oublié : dans 6, 10 ne va pas ; 3 au lieu de 0"_s)
-            || lignes[2].contains(u"\"chiffre du quotient : zéro oublié : dans 6, 10 ne va pas ; 3 au lieu de 0\""_s));
+    QVERIFY(lignes[2].endsWith(
+        u",1,1,\"chiffre du quotient : zéro oublié : dans 6, 10 ne va pas ; 3 au lieu de 0\""_s));
 }
 
 QTEST_GUILESS_MAIN(TestBilan)
