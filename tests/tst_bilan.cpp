@@ -341,6 +341,7 @@ void TestBilan::synthese()
     l.geste(u"1"_s);
     l.geste(u"2"_s);
     l.finir();
+    l.tuteur.donner({Enonce{4063, 10}});
     l.tuteur.demarrerClick();
     l.jusqua(Etape::quotient, 2);
     l.geste(u"3"_s);
@@ -358,8 +359,8 @@ void TestBilan::synthese()
     QCOMPARE(lignes.size(), 3);
     QVERIFY(lignes[0].startsWith(u"début,durée (secondes),dividende"_s));
     QVERIFY(lignes[1].contains(u",4063,10,1,donnée,terminée,0,0,2,0,"_s));
-    QVERIFY(lignes[2].endsWith(
-        u",1,1,\"chiffre du quotient : zéro oublié : dans 6, 10 ne va pas ; 3 au lieu de 0\""_s));
+    QVERIFY2(lignes[2].endsWith(
+        u",1,1,\"chiffre du quotient : zéro oublié : dans 6, 10 ne va pas ; 3 au lieu de 0\""_s), qPrintable(lignes[2]));
 }
 
 QTEST_GUILESS_MAIN(TestBilan)
