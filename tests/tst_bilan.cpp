@@ -135,7 +135,7 @@ void TestBilan::classes_data()
     ligne("quotient trop petit", 4063, 10, E::quotient, 1, "3", Classe::quotientTropPetit, Genre::quotient,
           "dans 40, 10 fois : 3 au lieu de 4, trop petit");
     ligne("zéro oublié", 4063, 10, E::quotient, 2, "1", Classe::zeroOublie, Genre::quotient,
-          "zéro oublié : dans 6, 10 ne va pas ; 1 au lieu de 0");
+          "zéro oublié : 1 au lieu de 0, car 10 ne va pas dans 6");
     ligne("mal écrite", 4063, 10, E::quotient, 1, "4a", Classe::malEcrite, Genre::quotient,
           "« 4a » au lieu de 4");
     ligne("table", 600, 8, E::produit, 1, "54", Classe::table, Genre::produit, "7 × 8 : 54 au lieu de 56");
@@ -360,7 +360,7 @@ void TestBilan::synthese()
     QVERIFY(lignes[0].startsWith(u"début,durée (secondes),dividende"_s));
     QVERIFY(lignes[1].contains(u",4063,10,1,donnée,terminée,0,0,2,0,"_s));
     QVERIFY2(lignes[2].endsWith(
-        u",1,1,\"chiffre du quotient : zéro oublié : dans 6, 10 ne va pas ; 3 au lieu de 0\""_s), qPrintable(lignes[2]));
+        u",1,1,\"chiffre du quotient : zéro oublié : 3 au lieu de 0, car 10 ne va pas dans 6\""_s), qPrintable(lignes[2]));
 }
 
 QTEST_GUILESS_MAIN(TestBilan)

@@ -111,7 +111,7 @@ QString ReponseFausse::texte() const
     case Classe::quotientTropPetit:
         return tr("dans %1, %2 fois : %3 au lieu de %4, trop petit").arg(P, D, ecrit, attendu);
     case Classe::zeroOublie:
-        return tr("zéro oublié : dans %1, %2 ne va pas ; %3 au lieu de 0").arg(P, D, ecrit);
+        return tr("zéro oublié : %3 au lieu de 0, car %2 ne va pas dans %1").arg(P, D, ecrit);
     case Classe::table:
         //: A times-table slip: "7 × 8 : 54 au lieu de 56".
         return tr("%1 × %2 : %3 au lieu de %4").arg(QString::number(q), D, ecrit, attendu);

@@ -3,7 +3,11 @@
 
 #include "window/demarrage.h"
 
+#include "tutor/carnet.h"
 #include "window/dialogueposer.h"
+#include "window/exportbilan.h"
+#include "window/langue.h"
+#include "window/police.h"
 #include "window/jouer.h"
 #include "window/lignedecommande.h"
 #include "window/sourdine.h"
@@ -63,10 +67,37 @@ bool Demarrage::ouvrir(Tfm &fm, const LigneDeCommande &options)
         // once, with the focus on "oui", where a second Enter would answer for the child.
         new Sourdine;
     }
+    if (!options.sansBilan)
+        fm.bilan().garderDans(Carnet::cheminParDefaut());
     fm.poser(serie);
     if (options.pleinEcran)
         fm.showFullScreen();
     else
         fm.showMaximized();
     return true;
+}
+
+int Demarrage::exporter(int argc, char **argv, const LigneDeCommande &options)
+{
+    // Paper needs fonts, which a window system's library brings; no display is asked for.
+    std::vector<char *> arguments(argv, argv + argc);
+    char platform[] = "-platform", offscreen[] = "offscreen";
+    arguments.insert(arguments.begin() + 1, {platform, offscreen});
+    int n = int(arguments.size());
+    arguments.push_back(nullptr);
+    QGuiApplication app(n, arguments.data());
+    Langue::dater(Langue::installerDuSysteme());
+    Police::substituer();
+    Carnet carnet;
+    carnet.garderDans(Carnet::cheminParDefaut());
+    if (!carnet.miseDeCote().isEmpty())
+        std::fputs(qPrintable(carnet.miseDeCote() + u'\n'), stderr);
+    QString erreur;
+    if (!ExportBilan::ecrire(options.bilan, carnet.parties(), QString(), carnet.miseDeCote(), erreur)) {
+        std::fputs(qPrintable(QCoreApplication::translate("Demarrage", "%1 : le bilan n'a pas été écrit : %2\n")
+                                  .arg(QCoreApplication::applicationName(), erreur)),
+                   stderr);
+        return LigneDeCommande::statutBilan;
+    }
+    return 0;
 }

@@ -44,6 +44,7 @@
 //   EditN/LabelN the board's numbered cells (see tutor/case.h)
 //   clWindow...  the colours (see tutor/couleur.h)
 
+#include "tutor/carnet.h"
 #include "tutor/enonce.h"
 #include "window/disposition.h"
 #include "window/echelle.h"
@@ -77,6 +78,8 @@ public:
     void poser(const std::vector<Enonce> &serie);
     const PlateauFenetre &plateau() const { return board; }
     const Commandes &commandes() const { return *actions; }
+    // The teacher's record, which listens to the tutor; kept only in memory until given a file.
+    Carnet &bilan() { return carnet; }
 
     // Everything drawn is this many times its size in the layout.
     qreal zoom() const override { return disposition.zoom(); }
@@ -101,6 +104,7 @@ private:
     void hilfeClick();
     void cliqueSur(QWidget *controle);
     void Button1Click();
+    void ouvrirBilan();
 
     PlateauFenetre board;
     Disposition disposition;
@@ -112,6 +116,7 @@ private:
     Pause *pause;
     Clics *clics;
     Clavier *clavier;
+    Carnet carnet; // outlives the tutor, which tells it
     std::unique_ptr<Tuteur> tutor;
     bool accueilDit = false;
 };

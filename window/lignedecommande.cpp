@@ -4,6 +4,7 @@
 #include "window/lignedecommande.h"
 
 #include "tutor/lecteurenonce.h"
+#include "window/exportbilan.h"
 
 using namespace Qt::StringLiterals;
 
@@ -40,7 +41,12 @@ LigneDeCommande::LigneDeCommande()
                    .arg(LecteurEnonce::limites()),
                tr("dividende/diviseur")),
       dialogue(u"poser"_s, tr("Demande d'abord, dans une petite fenêtre, la division à poser.")),
-      tableau(u"fullscreen"_s, tr("Ouvre la fenêtre en plein écran, la division à la taille de l'écran, comme F11."))
+      tableau(u"fullscreen"_s, tr("Ouvre la fenêtre en plein écran, la division à la taille de l'écran, comme F11.")),
+      exporter(u"bilan"_s,
+               tr("Écrit le bilan gardé (les divisions jouées, leurs erreurs et leurs aides) dans ce fichier, en PDF "
+                  "ou en CSV selon son extension, .pdf ou .csv, sans ouvrir de fenêtre."),
+               tr("fichier")),
+      sansTrace(u"sans-bilan"_s, tr("Ne garde rien sur le disque : le bilan ne vit que tant que la fenêtre est ouverte."))
 {
     analyseur.setApplicationDescription(
         tr("KORALUME : entraînement à la division euclidienne posée, pour les enfants de 8 à 11 ans."));
@@ -58,7 +64,7 @@ LigneDeCommande::LigneDeCommande()
         qt << QCommandLineOption(QString::fromLatin1(option));
     for (QCommandLineOption &o : qt)
         o.setFlags(QCommandLineOption::HiddenFromHelp);
-    for (const QCommandLineOption &o : QList<QCommandLineOption>{aide, version, division, dialogue, tableau} + qt) {
+    for (const QCommandLineOption &o : QList<QCommandLineOption>{aide, version, division, dialogue, tableau, exporter, sansTrace} + qt) {
         analyseur.addOption(o);
         (o.valueName().isEmpty() ? sansValeur : avecValeur) << o.names();
     }
@@ -123,6 +129,13 @@ bool LigneDeCommande::lire(const QStringList &arguments)
             return refuser(tr("--division %1 : %2").arg(LecteurEnonce::citer(valeur), r.message));
         divisions.push_back(r.enonce);
     }
+    if (analyseur.isSet(exporter)) {
+        bilan = analyseur.value(exporter);
+        if (ExportBilan::format(bilan) == ExportBilan::Format::aucun)
+            return refuser(tr("--bilan %1 : le nom du fichier doit finir par .pdf ou par .csv.")
+                               .arg(LecteurEnonce::citer(bilan)));
+    }
+    sansBilan = analyseur.isSet(sansTrace);
     poser = analyseur.isSet(dialogue);
     pleinEcran = analyseur.isSet(tableau);
     return true;

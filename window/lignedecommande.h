@@ -35,14 +35,18 @@ public:
     std::vector<Enonce> divisions;
     bool poser = false;
     bool pleinEcran = false;
+    QString bilan;          // the file to write the report to, with no window, when given
+    bool sansBilan = false; // keep no record on disk
 
     static constexpr int statutErreur = 2;
     static constexpr int statutSansEcran = 3;
+    // The report could not be written where asked.
+    static constexpr int statutBilan = 4;
 
 private:
     bool refuser(const QString &message);
 
     QCommandLineParser analyseur;
-    QCommandLineOption aide, version, division, dialogue, tableau;
+    QCommandLineOption aide, version, division, dialogue, tableau, exporter, sansTrace;
     QStringList avecValeur, sansValeur; // the names of every option, Qt's included
 };
