@@ -137,7 +137,7 @@ void TestBilan::classes_data()
     ligne("zéro oublié", 4063, 10, E::quotient, 2, "1", Classe::zeroOublie, Genre::quotient,
           "zéro oublié : 1 au lieu de 0, car 10 ne va pas dans 6");
     ligne("mal écrite", 4063, 10, E::quotient, 1, "4a", Classe::malEcrite, Genre::quotient,
-          "« 4a » au lieu de 4");
+          "«\u00a04a\u00a0» au lieu de 4");
     ligne("table", 600, 8, E::produit, 1, "54", Classe::table, Genre::produit, "7 × 8 : 54 au lieu de 56");
     ligne("soustraction", 600, 8, E::reste, 1, "5", Classe::soustraction, Genre::reste,
           "60 − 56 : 5 au lieu de 4");

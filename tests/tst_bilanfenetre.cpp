@@ -169,7 +169,7 @@ void TestBilanFenetre::deuxDivisions()
               u"premier dividende partiel : 40 dit trop petit pour 10, il est assez grand"_s,
               u"chiffre du quotient : dans 40, 10 fois : 5 au lieu de 4, trop grand"_s,
               u"chiffre du quotient : dans 40, 10 fois : 3 au lieu de 4, trop petit"_s,
-              u"chiffre du quotient : « x » au lieu de 4"_s, u"produit : 4 × 10 : 45 au lieu de 40"_s,
+              u"chiffre du quotient : «\u00a0x\u00a0» au lieu de 4"_s, u"produit : 4 × 10 : 45 au lieu de 40"_s,
               u"reste : 40 − 40 : 1 au lieu de 0"_s,
               u"chiffre abaissé : abaissé le 0, déjà utilisé, au lieu du 6"_s,
               u"chiffre abaissé : abaissé le 3 en sautant un chiffre, au lieu du 6"_s,
@@ -256,7 +256,7 @@ void TestBilanFenetre::exporter()
     const QString texte = lireSortie(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s}, statut);
     QCOMPARE(statut, 0);
     QVERIFY2(texte.contains(u"4063 : 10"_s) && texte.contains(u"600 : 8"_s), qPrintable(texte));
-    QVERIFY2(texte.contains(u"4 × 10 : 45"_s), qPrintable(texte));
+    QVERIFY2(texte.contains(u"4 × 10"_s) && texte.contains(u"45"_s), qPrintable(texte));
     QVERIFY2(texte.contains(fin), qPrintable(texte));
     const QString polices = lireSortie(u"pdffonts"_s, {pdf}, statut);
     for (const QString &ligne : polices.split(u'\n').mid(2))

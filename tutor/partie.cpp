@@ -68,7 +68,7 @@ QString Partie::nomSortie() const
     switch (sortie) {
     case Observateur::Sortie::terminee: return tr("terminée");
     case Observateur::Sortie::nouvelle: return tr("laissée pour une nouvelle division");
-    case Observateur::Sortie::quitter: return tr("laissée par « Quitter »");
+    case Observateur::Sortie::quitter: return tr("laissée par «\u00a0Quitter\u00a0»");
     case Observateur::Sortie::fermee: return tr("laissée en fermant la fenêtre");
     }
     return QString();

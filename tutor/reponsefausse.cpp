@@ -132,7 +132,7 @@ QString ReponseFausse::texte() const
     case Classe::inegaliteDiviseur:
         return tr("inégalité : %1 au lieu de %2").arg(ecrit, attendu);
     case Classe::malEcrite:
-        return tr("« %1 » au lieu de %2").arg(ecrit, attendu);
+        return tr("«\u00a0%1\u00a0» au lieu de %2").arg(ecrit, attendu);
     }
     return QString();
 }

@@ -95,8 +95,7 @@ void FenetreBilan::remplir()
         lignes << Synthese::souvent(jour);
     const std::size_t anciennes = carnet.parties().size() - jour.size();
     if (anciennes > 0)
-        lignes << tr("Le bilan garde aussi %1 division(s) des jours précédents ; les fichiers enregistrés les "
-                     "comprennent.")
+        lignes << tr("Divisions des jours précédents, gardées aussi : %1 ; les fichiers enregistrés les comprennent.")
                       .arg(anciennes);
     resume->setText(lignes.join(u'\n'));
     resume->setAccessibleName(lignes.join(u' '));
