@@ -185,6 +185,9 @@ void TestBilan::classes()
     QCOMPARE(p.erreurs(Genre(genre)), 1);
     QCOMPARE(p.totalErreurs(), 1);
 
+    // Drawn again finished: the equality as the child wrote it at last.
+    QCOMPARE(p.releve().texte(Element::dd), QString::number(dividende));
+    QVERIFY(!p.releve().rouge(Element::dd));
     const std::optional<Partie> relue = Partie::deJson(p.versJson());
     QVERIFY(relue);
     QCOMPARE(relue->fautes.at(0).texte(), texte);

@@ -97,6 +97,20 @@ Releve Partie::releve() const
             repondre(t);
         }
     }
+    // The child's own equality is in the window's boxes, which the tutor never writes: paper
+    // shows it as the child wrote it at last, right.
+    if (t.etat().etape == Etape::finie && !parcours.endsWith(u'a')) {
+        const Exercice &e = t.etat();
+        const QString D = QString::number(e.diviseur), R = QString::number(e.resteFinal());
+        const std::pair<Element, QString> boites[] = {{Element::dd, QString::number(e.dividende)},
+                                                      {Element::dv, D},
+                                                      {Element::qt, QString::number(e.quotient())},
+                                                      {Element::rs, R},
+                                                      {Element::rs2, R},
+                                                      {Element::dv2, D}};
+        for (const auto &[boite, texte] : boites)
+            r.ecrire(boite, texte);
+    }
     return r;
 }
 
