@@ -41,7 +41,8 @@ int main(int argc, char *argv[])
         b.repondre(u"8"_s);
         b.repondre(u"7"_s);
         b.cliquer(u"hilfe"_s);
-        b.nouvelle(1, 95, 4);
+        // Left midway, as by closing the window.
+        b.fm.tuteur().laisser(Observateur::Sortie::fermee);
         QString erreur;
         if (!ExportBilan::ecrire(app.arguments().at(2), b.fm.bilan().parties(), u"Léa"_s, QString(), erreur))
             qFatal("%s", qPrintable(erreur));

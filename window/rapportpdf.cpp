@@ -76,7 +76,9 @@ bool RapportPdf::ecrire(const QString &chemin, const std::vector<Partie> &partie
     for (const Partie &partie : parties) {
         const Releve releve = partie.releve();
         const QRectF etendue = Papier::emprise(releve);
-        const qreal echelle = std::min(largeurDessin / etendue.width(), hauteurDessin / etendue.height());
+        // One scale for every division, that of the largest: the digits are the same size throughout.
+        const QRectF plusGrande = Papier::emprise(Case::nbLignes, true);
+        const qreal echelle = std::min(largeurDessin / plusGrande.width(), hauteurDessin / plusGrande.height());
         const qreal hauteur = etendue.height() * echelle;
         if (y + std::max<qreal>(hauteur, 120) > page.height() && y > 0) {
             pdf.newPage();
@@ -85,7 +87,7 @@ bool RapportPdf::ecrire(const QString &chemin, const std::vector<Partie> &partie
         p.setPen(QColor(0xaa, 0xaa, 0xaa));
         p.drawLine(QPointF(0, y), QPointF(page.width(), y));
         y += ecart;
-        Papier::dessiner(p, QRectF(0, y, largeurDessin, hauteurDessin), releve);
+        Papier::dessiner(p, QRectF(0, y, etendue.width() * echelle, hauteur), releve);
 
         p.setPen(Qt::black);
         qreal yt = y;
