@@ -9,7 +9,9 @@
 #include "banc.h"
 
 #include "tutor/carnet.h"
+#include "window/demarrage.h"
 #include "window/fenetrebilan.h"
+#include "window/lignedecommande.h"
 
 #include <QDialog>
 #include <QImage>
@@ -95,6 +97,8 @@ private slots:
     void tue();
     void abime();
     void effacer();
+    void sansBilan_data();
+    void sansBilan();
 
 private:
     // Opens the report window from the main window's button and hands it to `regarder`.
@@ -264,7 +268,7 @@ void TestBilanFenetre::exporter()
             QVERIFY2(ligne.contains(u" yes "_s), qPrintable(polices));
 
     // pdftoppm: red on the page, where the help wrote the quotient's 0 and its product.
-    QVERIFY(lireSortie(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"100"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdf,
+    QVERIFY(lireSortie(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"150"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdf,
                                         sortie.filePath(u"page"_s)},
                        statut)
                 .isEmpty()
@@ -372,6 +376,33 @@ void TestBilanFenetre::effacer()
         });
         QCOMPARE(QFile::exists(chemin), bouton == QMessageBox::No);
     }
+}
+
+void TestBilanFenetre::sansBilan_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("garde");
+    QTest::newRow("kept") << QStringList{u"koralume"_s} << true;
+    QTest::newRow("--sans-bilan") << QStringList{u"koralume"_s, u"--sans-bilan"_s} << false;
+}
+
+// The program started as main() starts it keeps the record in the user's data, unless told not to;
+// without it the report still shows the session's divisions, and says nothing is kept.
+void TestBilanFenetre::sansBilan()
+{
+    QFETCH(QStringList, options);
+    QFETCH(bool, garde);
+    LigneDeCommande ligne;
+    QVERIFY(ligne.lire(options));
+    Banc b;
+    QVERIFY(Demarrage::ouvrir(b.fm, ligne));
+    b.jouer(Division(1, 600, 8));
+    QCOMPARE(QFile::exists(chemin), garde);
+    QCOMPARE(QDir(donnees.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty(), !garde);
+    ouvrirBilan(b, [garde](FenetreBilan &f) {
+        QCOMPARE(f.findChild<QTableWidget *>(u"divisions"_s)->rowCount(), 1);
+        QCOMPARE(f.findChild<QLabel *>(u"remarque"_s)->text().contains(u"Rien n'est gardé"_s), !garde);
+    });
 }
 
 KORALUME_TEST_MAIN(TestBilanFenetre)
