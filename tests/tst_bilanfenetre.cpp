@@ -13,6 +13,7 @@
 #include "window/fenetrebilan.h"
 #include "window/lignedecommande.h"
 
+#include <QAccessible>
 #include <QDialog>
 #include <QImage>
 #include <QMessageBox>
@@ -90,6 +91,7 @@ private slots:
     void initTestCase();
     void init();
     void deuxDivisions();
+    void zoom();
     void exporter_data();
     void exporter();
     void refus_data();
@@ -192,7 +194,31 @@ void TestBilanFenetre::deuxDivisions()
         QVERIFY(f.findChild<QLabel *>(u"remarque"_s)->isHidden());
         // Keyboard: the table first, then each control by Tab, the buttons included.
         QTRY_VERIFY(table->hasFocus());
+        for (const char *suivant : {"prenom", "effacer", "enregistrerPdf", "enregistrerCsv", "fermer"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTRY_COMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(suivant));
+        }
+        // What a screen reader is given: the table with its rows and cells, the summary.
+        QAccessibleInterface *acces = QAccessible::queryAccessibleInterface(table);
+        QVERIFY(acces && acces->tableInterface());
+        QCOMPARE(acces->text(QAccessible::Name), u"Les divisions d'aujourd'hui"_s);
+        QCOMPARE(acces->tableInterface()->rowCount(), 2);
+        QCOMPARE(acces->tableInterface()->cellAt(0, 3)->text(QAccessible::Name), u"terminée"_s);
+        QVERIFY(QAccessible::queryAccessibleInterface(f.findChild<QLabel *>(u"resume"_s))
+                    ->text(QAccessible::Name)
+                    .contains(u"Souvent : "_s));
     });
+}
+
+// The report window opens at the zoom of the main window.
+void TestBilanFenetre::zoom()
+{
+    Banc b;
+    b.zoomer(2.0);
+    ouvrirBilan(b, [](FenetreBilan &f) {
+        QCOMPARE(f.font().pixelSize(), 26);
+        QCOMPARE(f.findChild<QPushButton *>(u"fermer"_s)->font().pixelSize(), 26);
+    }, [&b] { QTest::keyClick(b.fm.windowHandle(), Qt::Key_B, Qt::ControlModifier); });
 }
 
 void TestBilanFenetre::exporter_data()
