@@ -110,6 +110,7 @@ int main(int argc, char *argv[])
         (new QRadioButton(u"niveau "_s + QString::number(k + 1), &fenetre))
             ->setGeometry(80, 356 + 24 * k, largeursNiveaux[k], 25);
     bouton(&fenetre, QRect(56, 576, 129, 33), u"Quitter"_s);
+    bouton(&fenetre, QRect(208, 576, 129, 33), u"Bilan"_s);
     caches << bouton(&fenetre, QRect(272, 436, 121, 33), u"A l'aide !"_s);
     const QRect egalite[] = {{56, 144, 57, 26}, {136, 144, 57, 26}, {216, 144, 57, 26},
                              {296, 144, 57, 26}, {96, 184, 57, 26}, {168, 184, 57, 26}};

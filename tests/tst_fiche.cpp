@@ -282,6 +282,7 @@ void TestFiche::refus_data()
         {QStringList{f, pdf} + trop, u"25 divisions données : une fiche en tient de 1 à 24."_s},
         {QStringList{f, pdf, u"--poser"_s} + n1, u"--fiche n'ouvre pas de fenêtre"_s},
         {QStringList{f, pdf, u"--fullscreen"_s} + n1, u"--fiche n'ouvre pas de fenêtre"_s},
+        {QStringList{f, pdf, u"--bilan"_s, u"bilan.csv"_s} + n1, u"--fiche et --bilan écrivent chacun un fichier"_s},
         {QStringList{f}, u"il manque la valeur après «\u00a0--fiche\u00a0»."_s},
     };
     for (const auto &[arguments, message] : refus)

@@ -9,6 +9,7 @@
 #include "joueur.h"
 
 #include "window/attente.h"
+#include "window/fenetrebilan.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -165,6 +166,12 @@ public:
         QObject::connect(b.w<QPushButton>(u"demarrer"_s), &QPushButton::clicked, b.w(u"demarrer"_s),
                          [this] { ++departs; });
         attente.pendant = [this] { pendantLaPause(); };
+        // A click on "Bilan" opens the teacher's window, modal: it is closed as a teacher would.
+        QObject::connect(&gardien, &QTimer::timeout, &b.fm, [] {
+            if (auto *bilan = qobject_cast<FenetreBilan *>(QApplication::activeModalWidget()))
+                bilan->reject();
+        });
+        gardien.start(1);
     }
 
     int tirer(int n) { return std::uniform_int_distribution<int>(0, n - 1)(generateur); }
@@ -461,6 +468,7 @@ private:
         dernier = avantDernier;
     }
 
+    QTimer gardien;
     std::vector<QWidget *> controles, principaux;
     std::map<std::pair<quint32, quint32>, Division> divisions;
     int departs = 0, departsVus = 0;

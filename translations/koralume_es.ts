@@ -108,6 +108,25 @@
     </message>
 </context>
 <context>
+    <name>Carnet</name>
+    <message>
+        <source>Le bilan gardé était abîmé : il a été mis de côté sous le nom %1 et un nouveau bilan a commencé.</source>
+        <translation>El informe guardado estaba dañado: se ha apartado con el nombre %1 y se ha empezado un informe nuevo.</translation>
+    </message>
+    <message>
+        <source>Le bilan gardé dans %1 est abîmé et n&apos;a pas pu être mis de côté ; il sera remplacé.</source>
+        <translation>El informe guardado en %1 está dañado y no se ha podido apartar; será sustituido.</translation>
+    </message>
+    <message>
+        <source>Le bilan n&apos;a pas pu être écrit dans %1 : %2</source>
+        <translation>No se ha podido escribir el informe en %1: %2</translation>
+    </message>
+    <message>
+        <source>Le bilan n&apos;a pas pu être effacé de %1.</source>
+        <translation>No se ha podido borrar el informe de %1.</translation>
+    </message>
+</context>
+<context>
     <name>Commandes</name>
     <message>
         <source>Quitter</source>
@@ -136,6 +155,19 @@
     <message>
         <source>Plein écran</source>
         <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Bilan</source>
+        <translation>Informe</translation>
+    </message>
+</context>
+<context>
+    <name>Demarrage</name>
+    <message>
+        <source>%1 : le bilan n&apos;a pas été écrit : %2
+</source>
+        <translation>%1: no se ha escrito el informe: %2
+</translation>
     </message>
 </context>
 <context>
@@ -256,6 +288,124 @@
     <message>
         <source>Écrivez la division que l&apos;enfant va poser.</source>
         <translation>Escriba la división que va a hacer el niño.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportBilan</name>
+    <message>
+        <source>%1 est un dossier ; donnez un nom de fichier.</source>
+        <translation>%1 es una carpeta; indique un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>le dossier de %1 n&apos;existe pas.</source>
+        <translation>la carpeta de %1 no existe.</translation>
+    </message>
+    <message>
+        <source>impossible d&apos;écrire %1 : %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 : le nom doit finir par .pdf ou par .csv.</source>
+        <translation>%1: el nombre debe terminar en .pdf o en .csv.</translation>
+    </message>
+</context>
+<context>
+    <name>FenetreBilan</name>
+    <message>
+        <source>Bilan</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Les divisions d&apos;aujourd&apos;hui, %1</source>
+        <translation>Las divisiones de hoy, %1</translation>
+    </message>
+    <message>
+        <source>Les divisions d&apos;aujourd&apos;hui</source>
+        <translation>Las divisiones de hoy</translation>
+    </message>
+    <message>
+        <source>heure</source>
+        <translation>hora</translation>
+    </message>
+    <message>
+        <source>division</source>
+        <translation>división</translation>
+    </message>
+    <message>
+        <source>niveau</source>
+        <translation>nivel</translation>
+    </message>
+    <message>
+        <source>fin</source>
+        <translation>final</translation>
+    </message>
+    <message>
+        <source>erreurs</source>
+        <translation>errores</translation>
+    </message>
+    <message>
+        <source>aides</source>
+        <translation>ayudas</translation>
+    </message>
+    <message>
+        <source>réponses fausses</source>
+        <translation>respuestas equivocadas</translation>
+    </message>
+    <message>
+        <source>Prénom, pour ce PDF seulement</source>
+        <translation>Nombre, solo para este PDF</translation>
+    </message>
+    <message>
+        <source>Prénom (pour ce PDF seulement, jamais gardé) :</source>
+        <translation>Nombre (solo para este PDF, nunca se guarda):</translation>
+    </message>
+    <message>
+        <source>Enregistrer en PDF…</source>
+        <translation>Guardar en PDF…</translation>
+    </message>
+    <message>
+        <source>Enregistrer en CSV…</source>
+        <translation>Guardar en CSV…</translation>
+    </message>
+    <message>
+        <source>Effacer le bilan…</source>
+        <translation>Borrar el informe…</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Documents PDF (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Tableaux CSV (*.csv)</source>
+        <translation>Tablas CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;est gardé sur cet ordinateur : ce bilan disparaît à la fermeture du programme.</source>
+        <translation>No se guarda nada en este ordenador: este informe desaparece al cerrar el programa.</translation>
+    </message>
+    <message>
+        <source>Enregistrer le bilan</source>
+        <translation>Guardar el informe</translation>
+    </message>
+    <message>
+        <source>Le bilan n&apos;a pas été enregistré : %1</source>
+        <translation>El informe no se ha guardado: %1</translation>
+    </message>
+    <message>
+        <source>Effacer le bilan</source>
+        <translation>Borrar el informe</translation>
+    </message>
+    <message>
+        <source>Effacer toutes les divisions gardées, de tous les jours ? Elles ne pourront pas être retrouvées.</source>
+        <translation>¿Borrar todas las divisiones guardadas, de todos los días? No se podrán recuperar.</translation>
+    </message>
+    <message>
+        <source>Divisions des jours précédents, gardées aussi : %1 ; les fichiers enregistrés les comprennent.</source>
+        <translation>Divisiones de días anteriores, también guardadas: %1; los archivos guardados las incluyen.</translation>
     </message>
 </context>
 <context>
@@ -517,12 +667,323 @@ Inicie el programa desde un escritorio; sin pantalla, «%1 --help» y «%1 --ver
         <source>--nombre %1 : le niveau %2 n&apos;a pas %1 divisions différentes.</source>
         <translation>--nombre %1: el nivel %2 no tiene %1 divisiones distintas.</translation>
     </message>
+    <message>
+        <source>Écrit le bilan gardé (les divisions jouées, leurs erreurs et leurs aides) dans ce fichier, en PDF ou en CSV selon son extension, .pdf ou .csv, sans ouvrir de fenêtre.</source>
+        <translation>Escribe el informe guardado (las divisiones hechas, sus errores y sus ayudas) en este archivo, en PDF o en CSV según su extensión, .pdf o .csv, sin abrir ninguna ventana.</translation>
+    </message>
+    <message>
+        <source>fichier</source>
+        <translation>archivo</translation>
+    </message>
+    <message>
+        <source>Ne garde rien sur le disque : le bilan ne vit que tant que la fenêtre est ouverte.</source>
+        <translation>No guarda nada en el disco: el informe solo existe mientras la ventana está abierta.</translation>
+    </message>
+    <message>
+        <source>--bilan %1 : le nom du fichier doit finir par .pdf ou par .csv.</source>
+        <translation>--bilan %1: el nombre del archivo debe terminar en .pdf o en .csv.</translation>
+    </message>
+    <message>
+        <source>--fiche et --bilan écrivent chacun un fichier : un seul des deux à la fois.</source>
+        <translation>--fiche y --bilan escriben cada una un archivo: solo una de las dos a la vez.</translation>
+    </message>
+</context>
+<context>
+    <name>Partie</name>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>terminée</source>
+        <translation>terminada</translation>
+    </message>
+    <message>
+        <source>laissée pour une nouvelle division</source>
+        <translation>abandonada por una división nueva</translation>
+    </message>
+    <message>
+        <source>laissée en fermant la fenêtre</source>
+        <translation>abandonada al cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>donnée</source>
+        <translation>dada por el maestro</translation>
+    </message>
+    <message>
+        <source>tirée</source>
+        <translation>al azar</translation>
+    </message>
+    <message>
+        <source>laissée par «&#xa0;Quitter&#xa0;»</source>
+        <translation>abandonada con «Salir»</translation>
+    </message>
 </context>
 <context>
     <name>PlateauFenetre</name>
     <message>
         <source>écrit en rouge par l&apos;aide</source>
         <translation>escrito en rojo por la ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>RapportPdf</name>
+    <message>
+        <source>Bilan de KORALUME</source>
+        <translation>Informe de KORALUME</translation>
+    </message>
+    <message>
+        <source>impossible d&apos;écrire %1.</source>
+        <translation>no se puede escribir %1.</translation>
+    </message>
+    <message>
+        <source>Prénom : ______________________</source>
+        <translation>Nombre: ______________________</translation>
+    </message>
+    <message>
+        <source>Prénom : %1</source>
+        <translation>Nombre: %1</translation>
+    </message>
+    <message>
+        <source>Date : %1</source>
+        <translation>Fecha: %1</translation>
+    </message>
+    <message>
+        <source>En rouge et entouré de tirets : ce que l&apos;aide a écrit.</source>
+        <translation>En rojo y rodeado de guiones: lo que escribió la ayuda.</translation>
+    </message>
+    <message>
+        <source>%1, niveau %2, %3</source>
+        <translation>%1, nivel %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 à %2, %3 min %4 s ; %5</source>
+        <translation>%1 a las %2, %3 min %4 s; %5</translation>
+    </message>
+    <message>
+        <source>Erreurs : %1 ; aides : %2</source>
+        <translation>Errores: %1; ayudas: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReponseFausse</name>
+    <message>
+        <source>rien</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>%1 dit assez grand pour %2, il ne l&apos;est pas</source>
+        <translation>%1 dicho suficiente para %2, y no lo es</translation>
+    </message>
+    <message>
+        <source>%1 dit trop petit pour %2, il est assez grand</source>
+        <translation>%1 dicho demasiado pequeño para %2, y es suficiente</translation>
+    </message>
+    <message>
+        <source>dans %1, %2 fois : %3 au lieu de %4, trop grand</source>
+        <extracomment>%1 the partial dividend, %2 the divisor, %3 the digit given, %4 the right one.</extracomment>
+        <translation>en %1, %2 cabe: %3 en vez de %4, demasiado grande</translation>
+    </message>
+    <message>
+        <source>dans %1, %2 fois : %3 au lieu de %4, trop petit</source>
+        <translation>en %1, %2 cabe: %3 en vez de %4, demasiado pequeño</translation>
+    </message>
+    <message>
+        <source>zéro oublié : %3 au lieu de 0, car %2 ne va pas dans %1</source>
+        <translation>cero olvidado: %3 en vez de 0, porque %2 no cabe en %1</translation>
+    </message>
+    <message>
+        <source>%1 × %2 : %3 au lieu de %4</source>
+        <extracomment>A times-table slip: &quot;7 × 8 : 54 au lieu de 56&quot;.</extracomment>
+        <translation>%1 × %2: %3 en vez de %4</translation>
+    </message>
+    <message>
+        <source>%1 − %2 : %3 au lieu de %4</source>
+        <extracomment>A subtraction slip: &quot;63 − 56 : 8 au lieu de 7&quot;.</extracomment>
+        <translation>%1 − %2: %3 en vez de %4</translation>
+    </message>
+    <message>
+        <source>abaissé le %1, déjà utilisé, au lieu du %2</source>
+        <translation>bajado el %1, ya usado, en vez del %2</translation>
+    </message>
+    <message>
+        <source>abaissé le %1 en sautant un chiffre, au lieu du %2</source>
+        <translation>bajado el %1 saltando una cifra, en vez del %2</translation>
+    </message>
+    <message>
+        <source>égalité, dividende : %1 au lieu de %2</source>
+        <translation>igualdad, dividendo: %1 en vez de %2</translation>
+    </message>
+    <message>
+        <source>égalité, diviseur × quotient : %1 au lieu de %2</source>
+        <translation>igualdad, divisor × cociente: %1 en vez de %2</translation>
+    </message>
+    <message>
+        <source>égalité, reste : %1 au lieu de %2</source>
+        <translation>igualdad, resto: %1 en vez de %2</translation>
+    </message>
+    <message>
+        <source>inégalité : %1 au lieu de %2</source>
+        <translation>desigualdad: %1 en vez de %2</translation>
+    </message>
+    <message>
+        <source>un nombre dit assez grand alors qu&apos;il ne l&apos;est pas</source>
+        <translation>un número dicho suficiente cuando no lo es</translation>
+    </message>
+    <message>
+        <source>un nombre dit trop petit alors qu&apos;il est assez grand</source>
+        <translation>un número dicho demasiado pequeño cuando es suficiente</translation>
+    </message>
+    <message>
+        <source>un chiffre du quotient trop grand</source>
+        <translation>una cifra del cociente demasiado grande</translation>
+    </message>
+    <message>
+        <source>un chiffre du quotient trop petit</source>
+        <translation>una cifra del cociente demasiado pequeña</translation>
+    </message>
+    <message>
+        <source>le zéro oublié au quotient</source>
+        <translation>el cero olvidado en el cociente</translation>
+    </message>
+    <message>
+        <source>une erreur de table de multiplication</source>
+        <translation>un error de tabla de multiplicar</translation>
+    </message>
+    <message>
+        <source>une erreur de soustraction</source>
+        <translation>un error de resta</translation>
+    </message>
+    <message>
+        <source>un chiffre abaissé déjà utilisé</source>
+        <translation>una cifra bajada ya usada</translation>
+    </message>
+    <message>
+        <source>un chiffre sauté en abaissant</source>
+        <translation>una cifra saltada al bajar</translation>
+    </message>
+    <message>
+        <source>le dividende de l&apos;égalité</source>
+        <translation>el dividendo de la igualdad</translation>
+    </message>
+    <message>
+        <source>le produit de l&apos;égalité</source>
+        <translation>el producto de la igualdad</translation>
+    </message>
+    <message>
+        <source>le reste de l&apos;égalité</source>
+        <translation>el resto de la igualdad</translation>
+    </message>
+    <message>
+        <source>le reste de l&apos;inégalité</source>
+        <translation>el resto de la desigualdad</translation>
+    </message>
+    <message>
+        <source>le diviseur de l&apos;inégalité</source>
+        <translation>el divisor de la desigualdad</translation>
+    </message>
+    <message>
+        <source>une réponse mal écrite</source>
+        <translation>una respuesta mal escrita</translation>
+    </message>
+    <message>
+        <source>premier dividende partiel</source>
+        <translation>primer dividendo parcial</translation>
+    </message>
+    <message>
+        <source>chiffre du quotient</source>
+        <translation>cifra del cociente</translation>
+    </message>
+    <message>
+        <source>produit</source>
+        <translation>producto</translation>
+    </message>
+    <message>
+        <source>reste</source>
+        <translation>resto</translation>
+    </message>
+    <message>
+        <source>chiffre abaissé</source>
+        <translation>cifra bajada</translation>
+    </message>
+    <message>
+        <source>égalité</source>
+        <translation>igualdad</translation>
+    </message>
+    <message>
+        <source>inégalité</source>
+        <translation>desigualdad</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» au lieu de %2</source>
+        <translation>«%1» en vez de %2</translation>
+    </message>
+</context>
+<context>
+    <name>Synthese</name>
+    <message numerus="yes">
+        <source>Souvent : %1, %n fois</source>
+        <translation>
+            <numerusform>A menudo: %1, %n vez</numerusform>
+            <numerusform>A menudo: %1, %n veces</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Divisions : %1 (terminées : %2) ; erreurs : %3 ; aides : %4</source>
+        <translation>Divisiones: %1 (terminadas: %2); errores: %3; ayudas: %4</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <extracomment>A wrong answer after its kind of step: &quot;produit : 7 × 8 : 54 au lieu de 56&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>début</source>
+        <translation>inicio</translation>
+    </message>
+    <message>
+        <source>durée (secondes)</source>
+        <translation>duración (segundos)</translation>
+    </message>
+    <message>
+        <source>dividende</source>
+        <translation>dividendo</translation>
+    </message>
+    <message>
+        <source>diviseur</source>
+        <translation>divisor</translation>
+    </message>
+    <message>
+        <source>niveau</source>
+        <translation>nivel</translation>
+    </message>
+    <message>
+        <source>origine</source>
+        <translation>origen</translation>
+    </message>
+    <message>
+        <source>fin</source>
+        <translation>final</translation>
+    </message>
+    <message>
+        <source>erreurs, %1</source>
+        <translation>errores, %1</translation>
+    </message>
+    <message>
+        <source>aides, %1</source>
+        <translation>ayudas, %1</translation>
+    </message>
+    <message>
+        <source>erreurs en tout</source>
+        <translation>errores en total</translation>
+    </message>
+    <message>
+        <source>aides en tout</source>
+        <translation>ayudas en total</translation>
+    </message>
+    <message>
+        <source>réponses fausses</source>
+        <translation>respuestas equivocadas</translation>
     </message>
 </context>
 <context>
@@ -685,6 +1146,10 @@ Inicie el programa desde un escritorio; sin pantalla, «%1 --help» y «%1 --ver
     <message>
         <source>Ton enseignant a choisi le niveau %1 pour toi.</source>
         <translation>Tu maestro ha elegido el nivel %1 para ti.</translation>
+    </message>
+    <message>
+        <source>Bilan</source>
+        <translation>Informe</translation>
     </message>
 </context>
 <context>

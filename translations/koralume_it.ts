@@ -108,6 +108,25 @@
     </message>
 </context>
 <context>
+    <name>Carnet</name>
+    <message>
+        <source>Le bilan gardé était abîmé : il a été mis de côté sous le nom %1 et un nouveau bilan a commencé.</source>
+        <translation>Il resoconto salvato era danneggiato: è stato messo da parte con il nome %1 ed è iniziato un nuovo resoconto.</translation>
+    </message>
+    <message>
+        <source>Le bilan gardé dans %1 est abîmé et n&apos;a pas pu être mis de côté ; il sera remplacé.</source>
+        <translation>Il resoconto salvato in %1 è danneggiato e non è stato possibile metterlo da parte; sarà sostituito.</translation>
+    </message>
+    <message>
+        <source>Le bilan n&apos;a pas pu être écrit dans %1 : %2</source>
+        <translation>Non è stato possibile scrivere il resoconto in %1: %2</translation>
+    </message>
+    <message>
+        <source>Le bilan n&apos;a pas pu être effacé de %1.</source>
+        <translation>Non è stato possibile cancellare il resoconto da %1.</translation>
+    </message>
+</context>
+<context>
     <name>Commandes</name>
     <message>
         <source>Quitter</source>
@@ -136,6 +155,19 @@
     <message>
         <source>Plein écran</source>
         <translation>Schermo intero</translation>
+    </message>
+    <message>
+        <source>Bilan</source>
+        <translation>Resoconto</translation>
+    </message>
+</context>
+<context>
+    <name>Demarrage</name>
+    <message>
+        <source>%1 : le bilan n&apos;a pas été écrit : %2
+</source>
+        <translation>%1: il resoconto non è stato scritto: %2
+</translation>
     </message>
 </context>
 <context>
@@ -256,6 +288,124 @@
     <message>
         <source>Écrivez la division que l&apos;enfant va poser.</source>
         <translation>Scriva la divisione che il bambino farà.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportBilan</name>
+    <message>
+        <source>%1 est un dossier ; donnez un nom de fichier.</source>
+        <translation>%1 è una cartella; indicate un nome di file.</translation>
+    </message>
+    <message>
+        <source>le dossier de %1 n&apos;existe pas.</source>
+        <translation>la cartella di %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>impossible d&apos;écrire %1 : %2</source>
+        <translation>impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 : le nom doit finir par .pdf ou par .csv.</source>
+        <translation>%1: il nome deve finire con .pdf o con .csv.</translation>
+    </message>
+</context>
+<context>
+    <name>FenetreBilan</name>
+    <message>
+        <source>Bilan</source>
+        <translation>Resoconto</translation>
+    </message>
+    <message>
+        <source>Les divisions d&apos;aujourd&apos;hui, %1</source>
+        <translation>Le divisioni di oggi, %1</translation>
+    </message>
+    <message>
+        <source>Les divisions d&apos;aujourd&apos;hui</source>
+        <translation>Le divisioni di oggi</translation>
+    </message>
+    <message>
+        <source>heure</source>
+        <translation>ora</translation>
+    </message>
+    <message>
+        <source>division</source>
+        <translation>divisione</translation>
+    </message>
+    <message>
+        <source>niveau</source>
+        <translation>livello</translation>
+    </message>
+    <message>
+        <source>fin</source>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>erreurs</source>
+        <translation>errori</translation>
+    </message>
+    <message>
+        <source>aides</source>
+        <translation>aiuti</translation>
+    </message>
+    <message>
+        <source>réponses fausses</source>
+        <translation>risposte sbagliate</translation>
+    </message>
+    <message>
+        <source>Prénom, pour ce PDF seulement</source>
+        <translation>Nome, solo per questo PDF</translation>
+    </message>
+    <message>
+        <source>Prénom (pour ce PDF seulement, jamais gardé) :</source>
+        <translation>Nome (solo per questo PDF, mai salvato):</translation>
+    </message>
+    <message>
+        <source>Enregistrer en PDF…</source>
+        <translation>Salva in PDF…</translation>
+    </message>
+    <message>
+        <source>Enregistrer en CSV…</source>
+        <translation>Salva in CSV…</translation>
+    </message>
+    <message>
+        <source>Effacer le bilan…</source>
+        <translation>Cancella il resoconto…</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Documents PDF (*.pdf)</source>
+        <translation>Documenti PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Tableaux CSV (*.csv)</source>
+        <translation>Tabelle CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;est gardé sur cet ordinateur : ce bilan disparaît à la fermeture du programme.</source>
+        <translation>Niente viene salvato su questo computer: questo resoconto scompare alla chiusura del programma.</translation>
+    </message>
+    <message>
+        <source>Enregistrer le bilan</source>
+        <translation>Salva il resoconto</translation>
+    </message>
+    <message>
+        <source>Le bilan n&apos;a pas été enregistré : %1</source>
+        <translation>Il resoconto non è stato salvato: %1</translation>
+    </message>
+    <message>
+        <source>Effacer le bilan</source>
+        <translation>Cancella il resoconto</translation>
+    </message>
+    <message>
+        <source>Effacer toutes les divisions gardées, de tous les jours ? Elles ne pourront pas être retrouvées.</source>
+        <translation>Cancellare tutte le divisioni salvate, di tutti i giorni? Non potranno essere recuperate.</translation>
+    </message>
+    <message>
+        <source>Divisions des jours précédents, gardées aussi : %1 ; les fichiers enregistrés les comprennent.</source>
+        <translation>Divisioni dei giorni precedenti, salvate anch&apos;esse: %1; i file salvati le comprendono.</translation>
     </message>
 </context>
 <context>
@@ -517,12 +667,323 @@ Avvii il programma da un desktop; senza schermo, «%1 --help» e «%1 --version�
         <source>--nombre %1 : le niveau %2 n&apos;a pas %1 divisions différentes.</source>
         <translation>--nombre %1: il livello %2 non ha %1 divisioni diverse.</translation>
     </message>
+    <message>
+        <source>Écrit le bilan gardé (les divisions jouées, leurs erreurs et leurs aides) dans ce fichier, en PDF ou en CSV selon son extension, .pdf ou .csv, sans ouvrir de fenêtre.</source>
+        <translation>Scrive il resoconto salvato (le divisioni fatte, i loro errori e i loro aiuti) in questo file, in PDF o in CSV secondo l&apos;estensione, .pdf o .csv, senza aprire finestre.</translation>
+    </message>
+    <message>
+        <source>fichier</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>Ne garde rien sur le disque : le bilan ne vit que tant que la fenêtre est ouverte.</source>
+        <translation>Non salva niente sul disco: il resoconto esiste solo finché la finestra è aperta.</translation>
+    </message>
+    <message>
+        <source>--bilan %1 : le nom du fichier doit finir par .pdf ou par .csv.</source>
+        <translation>--bilan %1: il nome del file deve finire con .pdf o con .csv.</translation>
+    </message>
+    <message>
+        <source>--fiche et --bilan écrivent chacun un fichier : un seul des deux à la fois.</source>
+        <translation>--fiche e --bilan scrivono ciascuna un file: una sola delle due alla volta.</translation>
+    </message>
+</context>
+<context>
+    <name>Partie</name>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>terminée</source>
+        <translation>finita</translation>
+    </message>
+    <message>
+        <source>laissée pour une nouvelle division</source>
+        <translation>lasciata per una nuova divisione</translation>
+    </message>
+    <message>
+        <source>laissée en fermant la fenêtre</source>
+        <translation>lasciata chiudendo la finestra</translation>
+    </message>
+    <message>
+        <source>donnée</source>
+        <translation>data dall&apos;insegnante</translation>
+    </message>
+    <message>
+        <source>tirée</source>
+        <translation>a caso</translation>
+    </message>
+    <message>
+        <source>laissée par «&#xa0;Quitter&#xa0;»</source>
+        <translation>lasciata con «Esci»</translation>
+    </message>
 </context>
 <context>
     <name>PlateauFenetre</name>
     <message>
         <source>écrit en rouge par l&apos;aide</source>
         <translation>scritto in rosso dall&apos;aiuto</translation>
+    </message>
+</context>
+<context>
+    <name>RapportPdf</name>
+    <message>
+        <source>Bilan de KORALUME</source>
+        <translation>Resoconto di KORALUME</translation>
+    </message>
+    <message>
+        <source>impossible d&apos;écrire %1.</source>
+        <translation>impossibile scrivere %1.</translation>
+    </message>
+    <message>
+        <source>Prénom : ______________________</source>
+        <translation>Nome: ______________________</translation>
+    </message>
+    <message>
+        <source>Prénom : %1</source>
+        <translation>Nome: %1</translation>
+    </message>
+    <message>
+        <source>Date : %1</source>
+        <translation>Data: %1</translation>
+    </message>
+    <message>
+        <source>En rouge et entouré de tirets : ce que l&apos;aide a écrit.</source>
+        <translation>In rosso e circondato da trattini: ciò che ha scritto l&apos;aiuto.</translation>
+    </message>
+    <message>
+        <source>%1, niveau %2, %3</source>
+        <translation>%1, livello %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 à %2, %3 min %4 s ; %5</source>
+        <translation>%1 alle %2, %3 min %4 s; %5</translation>
+    </message>
+    <message>
+        <source>Erreurs : %1 ; aides : %2</source>
+        <translation>Errori: %1; aiuti: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReponseFausse</name>
+    <message>
+        <source>rien</source>
+        <translation>niente</translation>
+    </message>
+    <message>
+        <source>%1 dit assez grand pour %2, il ne l&apos;est pas</source>
+        <translation>%1 detto abbastanza grande per %2, ma non lo è</translation>
+    </message>
+    <message>
+        <source>%1 dit trop petit pour %2, il est assez grand</source>
+        <translation>%1 detto troppo piccolo per %2, ma è abbastanza grande</translation>
+    </message>
+    <message>
+        <source>dans %1, %2 fois : %3 au lieu de %4, trop grand</source>
+        <extracomment>%1 the partial dividend, %2 the divisor, %3 the digit given, %4 the right one.</extracomment>
+        <translation>in %1, %2 ci sta: %3 invece di %4, troppo grande</translation>
+    </message>
+    <message>
+        <source>dans %1, %2 fois : %3 au lieu de %4, trop petit</source>
+        <translation>in %1, %2 ci sta: %3 invece di %4, troppo piccolo</translation>
+    </message>
+    <message>
+        <source>zéro oublié : %3 au lieu de 0, car %2 ne va pas dans %1</source>
+        <translation>zero dimenticato: %3 invece di 0, perché %2 non ci sta in %1</translation>
+    </message>
+    <message>
+        <source>%1 × %2 : %3 au lieu de %4</source>
+        <extracomment>A times-table slip: &quot;7 × 8 : 54 au lieu de 56&quot;.</extracomment>
+        <translation>%1 × %2: %3 invece di %4</translation>
+    </message>
+    <message>
+        <source>%1 − %2 : %3 au lieu de %4</source>
+        <extracomment>A subtraction slip: &quot;63 − 56 : 8 au lieu de 7&quot;.</extracomment>
+        <translation>%1 − %2: %3 invece di %4</translation>
+    </message>
+    <message>
+        <source>abaissé le %1, déjà utilisé, au lieu du %2</source>
+        <translation>abbassato il %1, già usato, invece del %2</translation>
+    </message>
+    <message>
+        <source>abaissé le %1 en sautant un chiffre, au lieu du %2</source>
+        <translation>abbassato il %1 saltando una cifra, invece del %2</translation>
+    </message>
+    <message>
+        <source>égalité, dividende : %1 au lieu de %2</source>
+        <translation>uguaglianza, dividendo: %1 invece di %2</translation>
+    </message>
+    <message>
+        <source>égalité, diviseur × quotient : %1 au lieu de %2</source>
+        <translation>uguaglianza, divisore × quoziente: %1 invece di %2</translation>
+    </message>
+    <message>
+        <source>égalité, reste : %1 au lieu de %2</source>
+        <translation>uguaglianza, resto: %1 invece di %2</translation>
+    </message>
+    <message>
+        <source>inégalité : %1 au lieu de %2</source>
+        <translation>disuguaglianza: %1 invece di %2</translation>
+    </message>
+    <message>
+        <source>un nombre dit assez grand alors qu&apos;il ne l&apos;est pas</source>
+        <translation>un numero detto abbastanza grande quando non lo è</translation>
+    </message>
+    <message>
+        <source>un nombre dit trop petit alors qu&apos;il est assez grand</source>
+        <translation>un numero detto troppo piccolo quando è abbastanza grande</translation>
+    </message>
+    <message>
+        <source>un chiffre du quotient trop grand</source>
+        <translation>una cifra del quoziente troppo grande</translation>
+    </message>
+    <message>
+        <source>un chiffre du quotient trop petit</source>
+        <translation>una cifra del quoziente troppo piccola</translation>
+    </message>
+    <message>
+        <source>le zéro oublié au quotient</source>
+        <translation>lo zero dimenticato nel quoziente</translation>
+    </message>
+    <message>
+        <source>une erreur de table de multiplication</source>
+        <translation>un errore di tabellina</translation>
+    </message>
+    <message>
+        <source>une erreur de soustraction</source>
+        <translation>un errore di sottrazione</translation>
+    </message>
+    <message>
+        <source>un chiffre abaissé déjà utilisé</source>
+        <translation>una cifra abbassata già usata</translation>
+    </message>
+    <message>
+        <source>un chiffre sauté en abaissant</source>
+        <translation>una cifra saltata abbassando</translation>
+    </message>
+    <message>
+        <source>le dividende de l&apos;égalité</source>
+        <translation>il dividendo dell&apos;uguaglianza</translation>
+    </message>
+    <message>
+        <source>le produit de l&apos;égalité</source>
+        <translation>il prodotto dell&apos;uguaglianza</translation>
+    </message>
+    <message>
+        <source>le reste de l&apos;égalité</source>
+        <translation>il resto dell&apos;uguaglianza</translation>
+    </message>
+    <message>
+        <source>le reste de l&apos;inégalité</source>
+        <translation>il resto della disuguaglianza</translation>
+    </message>
+    <message>
+        <source>le diviseur de l&apos;inégalité</source>
+        <translation>il divisore della disuguaglianza</translation>
+    </message>
+    <message>
+        <source>une réponse mal écrite</source>
+        <translation>una risposta scritta male</translation>
+    </message>
+    <message>
+        <source>premier dividende partiel</source>
+        <translation>primo dividendo parziale</translation>
+    </message>
+    <message>
+        <source>chiffre du quotient</source>
+        <translation>cifra del quoziente</translation>
+    </message>
+    <message>
+        <source>produit</source>
+        <translation>prodotto</translation>
+    </message>
+    <message>
+        <source>reste</source>
+        <translation>resto</translation>
+    </message>
+    <message>
+        <source>chiffre abaissé</source>
+        <translation>cifra abbassata</translation>
+    </message>
+    <message>
+        <source>égalité</source>
+        <translation>uguaglianza</translation>
+    </message>
+    <message>
+        <source>inégalité</source>
+        <translation>disuguaglianza</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» au lieu de %2</source>
+        <translation>«%1» invece di %2</translation>
+    </message>
+</context>
+<context>
+    <name>Synthese</name>
+    <message numerus="yes">
+        <source>Souvent : %1, %n fois</source>
+        <translation>
+            <numerusform>Spesso: %1, %n volta</numerusform>
+            <numerusform>Spesso: %1, %n volte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Divisions : %1 (terminées : %2) ; erreurs : %3 ; aides : %4</source>
+        <translation>Divisioni: %1 (finite: %2); errori: %3; aiuti: %4</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <extracomment>A wrong answer after its kind of step: &quot;produit : 7 × 8 : 54 au lieu de 56&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>début</source>
+        <translation>inizio</translation>
+    </message>
+    <message>
+        <source>durée (secondes)</source>
+        <translation>durata (secondi)</translation>
+    </message>
+    <message>
+        <source>dividende</source>
+        <translation>dividendo</translation>
+    </message>
+    <message>
+        <source>diviseur</source>
+        <translation>divisore</translation>
+    </message>
+    <message>
+        <source>niveau</source>
+        <translation>livello</translation>
+    </message>
+    <message>
+        <source>origine</source>
+        <translation>origine</translation>
+    </message>
+    <message>
+        <source>fin</source>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>erreurs, %1</source>
+        <translation>errori, %1</translation>
+    </message>
+    <message>
+        <source>aides, %1</source>
+        <translation>aiuti, %1</translation>
+    </message>
+    <message>
+        <source>erreurs en tout</source>
+        <translation>errori in tutto</translation>
+    </message>
+    <message>
+        <source>aides en tout</source>
+        <translation>aiuti in tutto</translation>
+    </message>
+    <message>
+        <source>réponses fausses</source>
+        <translation>risposte sbagliate</translation>
     </message>
 </context>
 <context>
@@ -685,6 +1146,10 @@ Avvii il programma da un desktop; senza schermo, «%1 --help» e «%1 --version�
     <message>
         <source>Ton enseignant a choisi le niveau %1 pour toi.</source>
         <translation>Il tuo insegnante ha scelto il livello %1 per te.</translation>
+    </message>
+    <message>
+        <source>Bilan</source>
+        <translation>Resoconto</translation>
     </message>
 </context>
 <context>

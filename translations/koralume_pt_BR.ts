@@ -108,6 +108,25 @@
     </message>
 </context>
 <context>
+    <name>Carnet</name>
+    <message>
+        <source>Le bilan gardé était abîmé : il a été mis de côté sous le nom %1 et un nouveau bilan a commencé.</source>
+        <translation>O relatório salvo estava danificado: foi separado com o nome %1 e um relatório novo começou.</translation>
+    </message>
+    <message>
+        <source>Le bilan gardé dans %1 est abîmé et n&apos;a pas pu être mis de côté ; il sera remplacé.</source>
+        <translation>O relatório salvo em %1 está danificado e não pôde ser separado; ele será substituído.</translation>
+    </message>
+    <message>
+        <source>Le bilan n&apos;a pas pu être écrit dans %1 : %2</source>
+        <translation>Não foi possível gravar o relatório em %1: %2</translation>
+    </message>
+    <message>
+        <source>Le bilan n&apos;a pas pu être effacé de %1.</source>
+        <translation>Não foi possível apagar o relatório de %1.</translation>
+    </message>
+</context>
+<context>
     <name>Commandes</name>
     <message>
         <source>Quitter</source>
@@ -136,6 +155,19 @@
     <message>
         <source>Plein écran</source>
         <translation>Tela cheia</translation>
+    </message>
+    <message>
+        <source>Bilan</source>
+        <translation>Relatório</translation>
+    </message>
+</context>
+<context>
+    <name>Demarrage</name>
+    <message>
+        <source>%1 : le bilan n&apos;a pas été écrit : %2
+</source>
+        <translation>%1: o relatório não foi gravado: %2
+</translation>
     </message>
 </context>
 <context>
@@ -256,6 +288,124 @@
     <message>
         <source>Écrivez la division que l&apos;enfant va poser.</source>
         <translation>Escreva a divisão que a criança vai armar.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportBilan</name>
+    <message>
+        <source>%1 est un dossier ; donnez un nom de fichier.</source>
+        <translation>%1 é uma pasta; informe um nome de arquivo.</translation>
+    </message>
+    <message>
+        <source>le dossier de %1 n&apos;existe pas.</source>
+        <translation>a pasta de %1 não existe.</translation>
+    </message>
+    <message>
+        <source>impossible d&apos;écrire %1 : %2</source>
+        <translation>não é possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 : le nom doit finir par .pdf ou par .csv.</source>
+        <translation>%1: o nome deve terminar em .pdf ou em .csv.</translation>
+    </message>
+</context>
+<context>
+    <name>FenetreBilan</name>
+    <message>
+        <source>Bilan</source>
+        <translation>Relatório</translation>
+    </message>
+    <message>
+        <source>Les divisions d&apos;aujourd&apos;hui, %1</source>
+        <translation>As divisões de hoje, %1</translation>
+    </message>
+    <message>
+        <source>Les divisions d&apos;aujourd&apos;hui</source>
+        <translation>As divisões de hoje</translation>
+    </message>
+    <message>
+        <source>heure</source>
+        <translation>hora</translation>
+    </message>
+    <message>
+        <source>division</source>
+        <translation>divisão</translation>
+    </message>
+    <message>
+        <source>niveau</source>
+        <translation>nível</translation>
+    </message>
+    <message>
+        <source>fin</source>
+        <translation>fim</translation>
+    </message>
+    <message>
+        <source>erreurs</source>
+        <translation>erros</translation>
+    </message>
+    <message>
+        <source>aides</source>
+        <translation>ajudas</translation>
+    </message>
+    <message>
+        <source>réponses fausses</source>
+        <translation>respostas erradas</translation>
+    </message>
+    <message>
+        <source>Prénom, pour ce PDF seulement</source>
+        <translation>Primeiro nome, só para este PDF</translation>
+    </message>
+    <message>
+        <source>Prénom (pour ce PDF seulement, jamais gardé) :</source>
+        <translation>Primeiro nome (só para este PDF, nunca salvo):</translation>
+    </message>
+    <message>
+        <source>Enregistrer en PDF…</source>
+        <translation>Salvar em PDF…</translation>
+    </message>
+    <message>
+        <source>Enregistrer en CSV…</source>
+        <translation>Salvar em CSV…</translation>
+    </message>
+    <message>
+        <source>Effacer le bilan…</source>
+        <translation>Apagar o relatório…</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Documents PDF (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Tableaux CSV (*.csv)</source>
+        <translation>Planilhas CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;est gardé sur cet ordinateur : ce bilan disparaît à la fermeture du programme.</source>
+        <translation>Nada é salvo neste computador: este relatório some quando o programa é fechado.</translation>
+    </message>
+    <message>
+        <source>Enregistrer le bilan</source>
+        <translation>Salvar o relatório</translation>
+    </message>
+    <message>
+        <source>Le bilan n&apos;a pas été enregistré : %1</source>
+        <translation>O relatório não foi salvo: %1</translation>
+    </message>
+    <message>
+        <source>Effacer le bilan</source>
+        <translation>Apagar o relatório</translation>
+    </message>
+    <message>
+        <source>Effacer toutes les divisions gardées, de tous les jours ? Elles ne pourront pas être retrouvées.</source>
+        <translation>Apagar todas as divisões salvas, de todos os dias? Elas não poderão ser recuperadas.</translation>
+    </message>
+    <message>
+        <source>Divisions des jours précédents, gardées aussi : %1 ; les fichiers enregistrés les comprennent.</source>
+        <translation>Divisões de dias anteriores, também salvas: %1; os arquivos salvos as incluem.</translation>
     </message>
 </context>
 <context>
@@ -517,12 +667,323 @@ Inicie o programa a partir de uma área de trabalho; sem tela, “%1 --help” e
         <source>--nombre %1 : le niveau %2 n&apos;a pas %1 divisions différentes.</source>
         <translation>--nombre %1: o nível %2 não tem %1 divisões diferentes.</translation>
     </message>
+    <message>
+        <source>Écrit le bilan gardé (les divisions jouées, leurs erreurs et leurs aides) dans ce fichier, en PDF ou en CSV selon son extension, .pdf ou .csv, sans ouvrir de fenêtre.</source>
+        <translation>Grava o relatório salvo (as divisões feitas, seus erros e suas ajudas) neste arquivo, em PDF ou em CSV conforme a extensão, .pdf ou .csv, sem abrir janela.</translation>
+    </message>
+    <message>
+        <source>fichier</source>
+        <translation>arquivo</translation>
+    </message>
+    <message>
+        <source>Ne garde rien sur le disque : le bilan ne vit que tant que la fenêtre est ouverte.</source>
+        <translation>Não salva nada no disco: o relatório só existe enquanto a janela está aberta.</translation>
+    </message>
+    <message>
+        <source>--bilan %1 : le nom du fichier doit finir par .pdf ou par .csv.</source>
+        <translation>--bilan %1: o nome do arquivo deve terminar em .pdf ou em .csv.</translation>
+    </message>
+    <message>
+        <source>--fiche et --bilan écrivent chacun un fichier : un seul des deux à la fois.</source>
+        <translation>--fiche e --bilan gravam cada uma um arquivo: apenas uma das duas por vez.</translation>
+    </message>
+</context>
+<context>
+    <name>Partie</name>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>terminée</source>
+        <translation>terminada</translation>
+    </message>
+    <message>
+        <source>laissée pour une nouvelle division</source>
+        <translation>deixada por uma divisão nova</translation>
+    </message>
+    <message>
+        <source>laissée en fermant la fenêtre</source>
+        <translation>deixada ao fechar a janela</translation>
+    </message>
+    <message>
+        <source>donnée</source>
+        <translation>dada pelo professor</translation>
+    </message>
+    <message>
+        <source>tirée</source>
+        <translation>sorteada</translation>
+    </message>
+    <message>
+        <source>laissée par «&#xa0;Quitter&#xa0;»</source>
+        <translation>deixada com “Sair”</translation>
+    </message>
 </context>
 <context>
     <name>PlateauFenetre</name>
     <message>
         <source>écrit en rouge par l&apos;aide</source>
         <translation>escrito em vermelho pela ajuda</translation>
+    </message>
+</context>
+<context>
+    <name>RapportPdf</name>
+    <message>
+        <source>Bilan de KORALUME</source>
+        <translation>Relatório do KORALUME</translation>
+    </message>
+    <message>
+        <source>impossible d&apos;écrire %1.</source>
+        <translation>não é possível gravar %1.</translation>
+    </message>
+    <message>
+        <source>Prénom : ______________________</source>
+        <translation>Nome: ______________________</translation>
+    </message>
+    <message>
+        <source>Prénom : %1</source>
+        <translation>Nome: %1</translation>
+    </message>
+    <message>
+        <source>Date : %1</source>
+        <translation>Data: %1</translation>
+    </message>
+    <message>
+        <source>En rouge et entouré de tirets : ce que l&apos;aide a écrit.</source>
+        <translation>Em vermelho e cercado por tracejado: o que a ajuda escreveu.</translation>
+    </message>
+    <message>
+        <source>%1, niveau %2, %3</source>
+        <translation>%1, nível %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 à %2, %3 min %4 s ; %5</source>
+        <translation>%1 às %2, %3 min %4 s; %5</translation>
+    </message>
+    <message>
+        <source>Erreurs : %1 ; aides : %2</source>
+        <translation>Erros: %1; ajudas: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReponseFausse</name>
+    <message>
+        <source>rien</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>%1 dit assez grand pour %2, il ne l&apos;est pas</source>
+        <translation>%1 dito suficiente para %2, e não é</translation>
+    </message>
+    <message>
+        <source>%1 dit trop petit pour %2, il est assez grand</source>
+        <translation>%1 dito pequeno demais para %2, e é suficiente</translation>
+    </message>
+    <message>
+        <source>dans %1, %2 fois : %3 au lieu de %4, trop grand</source>
+        <extracomment>%1 the partial dividend, %2 the divisor, %3 the digit given, %4 the right one.</extracomment>
+        <translation>em %1, %2 cabe: %3 em vez de %4, grande demais</translation>
+    </message>
+    <message>
+        <source>dans %1, %2 fois : %3 au lieu de %4, trop petit</source>
+        <translation>em %1, %2 cabe: %3 em vez de %4, pequeno demais</translation>
+    </message>
+    <message>
+        <source>zéro oublié : %3 au lieu de 0, car %2 ne va pas dans %1</source>
+        <translation>zero esquecido: %3 em vez de 0, porque %2 não cabe em %1</translation>
+    </message>
+    <message>
+        <source>%1 × %2 : %3 au lieu de %4</source>
+        <extracomment>A times-table slip: &quot;7 × 8 : 54 au lieu de 56&quot;.</extracomment>
+        <translation>%1 × %2: %3 em vez de %4</translation>
+    </message>
+    <message>
+        <source>%1 − %2 : %3 au lieu de %4</source>
+        <extracomment>A subtraction slip: &quot;63 − 56 : 8 au lieu de 7&quot;.</extracomment>
+        <translation>%1 − %2: %3 em vez de %4</translation>
+    </message>
+    <message>
+        <source>abaissé le %1, déjà utilisé, au lieu du %2</source>
+        <translation>baixado o %1, já usado, em vez do %2</translation>
+    </message>
+    <message>
+        <source>abaissé le %1 en sautant un chiffre, au lieu du %2</source>
+        <translation>baixado o %1 pulando um algarismo, em vez do %2</translation>
+    </message>
+    <message>
+        <source>égalité, dividende : %1 au lieu de %2</source>
+        <translation>igualdade, dividendo: %1 em vez de %2</translation>
+    </message>
+    <message>
+        <source>égalité, diviseur × quotient : %1 au lieu de %2</source>
+        <translation>igualdade, divisor × quociente: %1 em vez de %2</translation>
+    </message>
+    <message>
+        <source>égalité, reste : %1 au lieu de %2</source>
+        <translation>igualdade, resto: %1 em vez de %2</translation>
+    </message>
+    <message>
+        <source>inégalité : %1 au lieu de %2</source>
+        <translation>desigualdade: %1 em vez de %2</translation>
+    </message>
+    <message>
+        <source>un nombre dit assez grand alors qu&apos;il ne l&apos;est pas</source>
+        <translation>um número dito suficiente quando não é</translation>
+    </message>
+    <message>
+        <source>un nombre dit trop petit alors qu&apos;il est assez grand</source>
+        <translation>um número dito pequeno demais quando é suficiente</translation>
+    </message>
+    <message>
+        <source>un chiffre du quotient trop grand</source>
+        <translation>um algarismo do quociente grande demais</translation>
+    </message>
+    <message>
+        <source>un chiffre du quotient trop petit</source>
+        <translation>um algarismo do quociente pequeno demais</translation>
+    </message>
+    <message>
+        <source>le zéro oublié au quotient</source>
+        <translation>o zero esquecido no quociente</translation>
+    </message>
+    <message>
+        <source>une erreur de table de multiplication</source>
+        <translation>um erro de tabuada</translation>
+    </message>
+    <message>
+        <source>une erreur de soustraction</source>
+        <translation>um erro de subtração</translation>
+    </message>
+    <message>
+        <source>un chiffre abaissé déjà utilisé</source>
+        <translation>um algarismo baixado já usado</translation>
+    </message>
+    <message>
+        <source>un chiffre sauté en abaissant</source>
+        <translation>um algarismo pulado ao baixar</translation>
+    </message>
+    <message>
+        <source>le dividende de l&apos;égalité</source>
+        <translation>o dividendo da igualdade</translation>
+    </message>
+    <message>
+        <source>le produit de l&apos;égalité</source>
+        <translation>o produto da igualdade</translation>
+    </message>
+    <message>
+        <source>le reste de l&apos;égalité</source>
+        <translation>o resto da igualdade</translation>
+    </message>
+    <message>
+        <source>le reste de l&apos;inégalité</source>
+        <translation>o resto da desigualdade</translation>
+    </message>
+    <message>
+        <source>le diviseur de l&apos;inégalité</source>
+        <translation>o divisor da desigualdade</translation>
+    </message>
+    <message>
+        <source>une réponse mal écrite</source>
+        <translation>uma resposta mal escrita</translation>
+    </message>
+    <message>
+        <source>premier dividende partiel</source>
+        <translation>primeiro dividendo parcial</translation>
+    </message>
+    <message>
+        <source>chiffre du quotient</source>
+        <translation>algarismo do quociente</translation>
+    </message>
+    <message>
+        <source>produit</source>
+        <translation>produto</translation>
+    </message>
+    <message>
+        <source>reste</source>
+        <translation>resto</translation>
+    </message>
+    <message>
+        <source>chiffre abaissé</source>
+        <translation>algarismo baixado</translation>
+    </message>
+    <message>
+        <source>égalité</source>
+        <translation>igualdade</translation>
+    </message>
+    <message>
+        <source>inégalité</source>
+        <translation>desigualdade</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» au lieu de %2</source>
+        <translation>“%1” em vez de %2</translation>
+    </message>
+</context>
+<context>
+    <name>Synthese</name>
+    <message numerus="yes">
+        <source>Souvent : %1, %n fois</source>
+        <translation>
+            <numerusform>Com frequência: %1, %n vez</numerusform>
+            <numerusform>Com frequência: %1, %n vezes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Divisions : %1 (terminées : %2) ; erreurs : %3 ; aides : %4</source>
+        <translation>Divisões: %1 (terminadas: %2); erros: %3; ajudas: %4</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <extracomment>A wrong answer after its kind of step: &quot;produit : 7 × 8 : 54 au lieu de 56&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>début</source>
+        <translation>início</translation>
+    </message>
+    <message>
+        <source>durée (secondes)</source>
+        <translation>duração (segundos)</translation>
+    </message>
+    <message>
+        <source>dividende</source>
+        <translation>dividendo</translation>
+    </message>
+    <message>
+        <source>diviseur</source>
+        <translation>divisor</translation>
+    </message>
+    <message>
+        <source>niveau</source>
+        <translation>nível</translation>
+    </message>
+    <message>
+        <source>origine</source>
+        <translation>origem</translation>
+    </message>
+    <message>
+        <source>fin</source>
+        <translation>fim</translation>
+    </message>
+    <message>
+        <source>erreurs, %1</source>
+        <translation>erros, %1</translation>
+    </message>
+    <message>
+        <source>aides, %1</source>
+        <translation>ajudas, %1</translation>
+    </message>
+    <message>
+        <source>erreurs en tout</source>
+        <translation>erros no total</translation>
+    </message>
+    <message>
+        <source>aides en tout</source>
+        <translation>ajudas no total</translation>
+    </message>
+    <message>
+        <source>réponses fausses</source>
+        <translation>respostas erradas</translation>
     </message>
 </context>
 <context>
@@ -685,6 +1146,10 @@ Inicie o programa a partir de uma área de trabalho; sem tela, “%1 --help” e
     <message>
         <source>Ton enseignant a choisi le niveau %1 pour toi.</source>
         <translation>Seu professor escolheu o nível %1 para você.</translation>
+    </message>
+    <message>
+        <source>Bilan</source>
+        <translation>Relatório</translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,8 @@ void Releve::encre(Case c, Couleur couleur) { cases.at(std::size_t(c.indice())).
 
 void Releve::ecrire(Element e, const QString &texte) { elements.at(std::size_t(e)) = texte; }
 
+void Releve::fond(Element e, Couleur couleur) { elementsRouges.at(std::size_t(e)) = couleur == Couleur::clRed; }
+
 void Releve::arc(int colonne, int chiffres)
 {
     colonneArc = colonne;
@@ -65,5 +67,8 @@ void Releve::arc(int colonne, int chiffres)
 void Releve::montrerEgalite(bool)
 {
     for (Element e : {Element::dd, Element::dv, Element::qt, Element::rs, Element::rs2, Element::dv2})
+    {
         ecrire(e, QString());
+        elementsRouges.at(std::size_t(e)) = false;
+    }
 }

@@ -25,6 +25,8 @@ public:
     bool rouge(Case c) const { return cases.at(std::size_t(c.indice())).rouge; }
     // The equality's boxes (Element::dd to Element::dv2), empty until written.
     QString texte(Element e) const { return elements.at(std::size_t(e)); }
+    // Whether the help wrote that box of the equality.
+    bool rouge(Element e) const { return elementsRouges.at(std::size_t(e)); }
     int arcColonne() const { return colonneArc; }
     int arcChiffres() const { return chiffresArc; }
     // Rows of products and remainders written, 0 to Case::nbLignes.
@@ -36,7 +38,7 @@ public:
     void encre(Case c, Couleur couleur) override;
     void montrer(Element, bool) override {}
     void ecrire(Element e, const QString &texte) override;
-    void fond(Element, Couleur) override {}
+    void fond(Element e, Couleur couleur) override;
     void attendre(Attendu) override {}
     void arc(int colonne, int chiffres) override;
     void montrerEgalite(bool montre) override;
@@ -51,5 +53,6 @@ private:
     };
     std::array<Cellule, Case::nombre + 1> cases{}; // by the cell table's entry, 1 to 51
     std::array<QString, std::size_t(Element::scoreAides) + 1> elements{};
+    std::array<bool, std::size_t(Element::scoreAides) + 1> elementsRouges{};
     int colonneArc = 0, chiffresArc = 0;
 };

@@ -10,6 +10,7 @@ Commandes::Commandes(QWidget *fenetre) : QObject(fenetre), fenetre(fenetre)
     quitter = ajouter("quitter", tr("Quitter"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
     nouvelle = ajouter("nouvelle", tr("Nouvelle division"), {QKeySequence(Qt::CTRL | Qt::Key_N)});
     aide = ajouter("aide", tr("À l'aide !"), {QKeySequence(Qt::Key_F1)});
+    bilan = ajouter("bilan", tr("Bilan"), {QKeySequence(Qt::CTRL | Qt::Key_B)});
     zoomPlus = ajouter("zoomPlus", tr("Agrandir"),
                        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     zoomMoins = ajouter("zoomMoins", tr("Rapetisser"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)});

@@ -3,12 +3,16 @@
 
 #include "window/demarrage.h"
 
+#include "tutor/carnet.h"
 #include "tutor/hasardhorloge.h"
 #include "tutor/tirage.h"
 #include "tutor/tuteur.h"
 #include "window/dialoguefiche.h"
 #include "window/dialogueposer.h"
+#include "window/exportbilan.h"
 #include "window/fiche.h"
+#include "window/langue.h"
+#include "window/police.h"
 #include "window/jouer.h"
 #include "window/lignedecommande.h"
 #include "window/langue.h"
@@ -81,6 +85,8 @@ bool Demarrage::ouvrir(Tfm &fm, const LigneDeCommande &options)
     if (options.niveau != 0)
         fm.verrouillerNiveau(options.niveau);
     fm.tuteur().viserZero(options.zero);
+    if (!options.sansBilan)
+        fm.bilan().garderDans(Carnet::cheminParDefaut());
     fm.poser(serie);
     if (options.pleinEcran)
         fm.showFullScreen();
@@ -107,4 +113,25 @@ int Demarrage::ecrireFiche(int &argc, char **argv, const LigneDeCommande &option
         return 0;
     std::fputs(qPrintable(QCoreApplication::applicationName() + u" : "_s + erreur + u'\n'), stderr);
     return LigneDeCommande::statutErreur;
+}
+
+int Demarrage::exporter(int &argc, char **argv, const LigneDeCommande &options)
+{
+    // Paper needs fonts, not a screen: the report is written the same from a text console.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    Langue::dater(Langue::installerDuSysteme());
+    Police::substituer();
+    Carnet carnet;
+    carnet.garderDans(Carnet::cheminParDefaut());
+    if (!carnet.miseDeCote().isEmpty())
+        std::fputs(qPrintable(carnet.miseDeCote() + u'\n'), stderr);
+    QString erreur;
+    if (!ExportBilan::ecrire(options.bilan, carnet.parties(), QString(), carnet.miseDeCote(), erreur)) {
+        std::fputs(qPrintable(QCoreApplication::translate("Demarrage", "%1 : le bilan n'a pas été écrit : %2\n")
+                                  .arg(QCoreApplication::applicationName(), erreur)),
+                   stderr);
+        return LigneDeCommande::statutBilan;
+    }
+    return 0;
 }

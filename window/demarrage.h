@@ -19,8 +19,12 @@ public:
     static std::unique_ptr<QApplication> application(int &argc, char **argv, const QString &sansEcran);
     // Asks for a division first when the options say so, then shows `fm` with the options'
     // divisions posed. False when the window is not to open: the teacher cancelled the asking
-    // window, or prepared a worksheet instead.
+    // window, or prepared a worksheet instead. Keeps the record on disk too, unless the
+    // options say not to.
     static bool ouvrir(Tfm &fm, const LigneDeCommande &options);
     // Writes the worksheet the options ask for, on no display: the status to exit with.
     static int ecrireFiche(int &argc, char **argv, const LigneDeCommande &options);
+    // Writes the kept record to the file the options name, with no window and no display.
+    // The exit status: 0 once written.
+    static int exporter(int &argc, char **argv, const LigneDeCommande &options);
 };

@@ -13,6 +13,7 @@
 #include "window/clavier.h"
 #include "window/clics.h"
 #include "window/commandes.h"
+#include "window/fenetrebilan.h"
 #include "window/icone.h"
 #include "window/marquefocus.h"
 #include "window/placement.h"
@@ -123,6 +124,7 @@ void Tfm::FormCreate()
         board.chiffres.push_back(board.cellule(Case::dividende(colonne)));
     board.placerDisposition(&disposition);
     tutor = std::make_unique<Tuteur>(board, *hasard, *pause);
+    tutor->ecouter(carnet);
 }
 
 void Tfm::relier()
@@ -143,7 +145,8 @@ void Tfm::relier()
     const std::tuple<QPushButton *, QAction *, void (Tfm::*)()> boutons[] = {
         {c->demarrer, actions->nouvelle, &Tfm::demarrerClick},
         {c->hilfe, actions->aide, &Tfm::hilfeClick},
-        {c->Button1, actions->quitter, &Tfm::Button1Click}};
+        {c->Button1, actions->quitter, &Tfm::Button1Click},
+        {c->bilan, actions->bilan, &Tfm::ouvrirBilan}};
     for (const auto &[bouton, action, handler] : boutons) {
         connect(bouton, &QPushButton::clicked, action, &QAction::trigger);
         connect(action, &QAction::triggered, this, [this, bouton = bouton, handler = handler] {
@@ -241,6 +244,12 @@ void Tfm::Button1Click()
 {
     tutor->laisser(Observateur::Sortie::quitter);
     close();
+}
+
+void Tfm::ouvrirBilan()
+{
+    FenetreBilan fenetre(carnet, zoom(), this);
+    fenetre.exec();
 }
 
 void Tfm::closeEvent(QCloseEvent *e)

@@ -44,6 +44,7 @@
 //   EditN/LabelN the board's numbered cells (see tutor/case.h)
 //   clWindow...  the colours (see tutor/couleur.h)
 
+#include "tutor/carnet.h"
 #include "tutor/enonce.h"
 #include "window/disposition.h"
 #include "window/echelle.h"
@@ -80,6 +81,8 @@ public:
     void verrouillerNiveau(int niveau);
     const PlateauFenetre &plateau() const { return board; }
     const Commandes &commandes() const { return *actions; }
+    // The teacher's record, which listens to the tutor; kept only in memory until given a file.
+    Carnet &bilan() { return carnet; }
 
     // Everything drawn is this many times its size in the layout.
     qreal zoom() const override { return disposition.zoom(); }
@@ -104,6 +107,7 @@ private:
     void hilfeClick();
     void cliqueSur(QWidget *controle);
     void Button1Click();
+    void ouvrirBilan();
 
     PlateauFenetre board;
     Disposition disposition;
@@ -115,6 +119,7 @@ private:
     Pause *pause;
     Clics *clics;
     Clavier *clavier;
+    Carnet carnet; // outlives the tutor, which tells it
     std::unique_ptr<Tuteur> tutor;
     bool accueilDit = false;
     int niveauImpose = 0;

@@ -59,4 +59,9 @@ QTranslator *Langue::installerFrancais()
     return nullptr;
 }
 
+void Langue::dater(const QTranslator *installee)
+{
+    QLocale::setDefault(QLocale(installee && !installee->language().isEmpty() ? installee->language() : u"fr"_s));
+}
+
 QTranslator *Langue::installerDuSysteme() { return installer(QLocale::system().uiLanguages()); }

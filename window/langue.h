@@ -20,6 +20,8 @@ public:
     static QTranslator *installer(const QStringList &langues);
     // The same for the system's languages, which Qt reads from LANGUAGE, LC_ALL, LC_MESSAGES and LANG.
     static QTranslator *installerDuSysteme();
+    // Dates and times written as in the language `installee` (what installer() returned) speaks.
+    static void dater(const QTranslator *installee);
 
 private:
     static void installerQt(QTranslator *programme, const QStringList &fichiers);

@@ -6,6 +6,7 @@
 #include "tutor/lecteurenonce.h"
 #include "tutor/niveau.h"
 #include "tutor/tirage.h"
+#include "window/exportbilan.h"
 #include "window/fiche.h"
 
 #include <QFileInfo>
@@ -59,7 +60,12 @@ LigneDeCommande::LigneDeCommande()
       optionNombre(u"nombre"_s, tr("Avec --fiche, le nombre de divisions tirées, de 1 à %1 (%2 sans cette option).")
                                     .arg(Fiche::nombreMax).arg(Fiche::nombreParDefaut),
                    tr("nombre")),
-      optionZero(u"zero"_s, tr("Ne tire que des divisions dont le quotient a un zéro parmi ses chiffres."))
+      optionZero(u"zero"_s, tr("Ne tire que des divisions dont le quotient a un zéro parmi ses chiffres.")),
+      exporter(u"bilan"_s,
+               tr("Écrit le bilan gardé (les divisions jouées, leurs erreurs et leurs aides) dans ce fichier, en PDF "
+                  "ou en CSV selon son extension, .pdf ou .csv, sans ouvrir de fenêtre."),
+               tr("fichier")),
+      sansTrace(u"sans-bilan"_s, tr("Ne garde rien sur le disque : le bilan ne vit que tant que la fenêtre est ouverte."))
 {
     analyseur.setApplicationDescription(
         tr("KORALUME : entraînement à la division euclidienne posée, pour les enfants de 8 à 11 ans."));
@@ -77,7 +83,9 @@ LigneDeCommande::LigneDeCommande()
         qt << QCommandLineOption(QString::fromLatin1(option));
     for (QCommandLineOption &o : qt)
         o.setFlags(QCommandLineOption::HiddenFromHelp);
-    for (const QCommandLineOption &o : QList<QCommandLineOption>{aide, version, division, dialogue, tableau, optionFiche, optionPreparer, optionNiveau, optionNombre, optionZero} + qt) {
+    for (const QCommandLineOption &o : QList<QCommandLineOption>{aide, version, division, dialogue, tableau, optionFiche,
+                                                                 optionPreparer, optionNiveau, optionNombre, optionZero,
+                                                                 exporter, sansTrace} + qt) {
         analyseur.addOption(o);
         (o.valueName().isEmpty() ? sansValeur : avecValeur) << o.names();
     }
@@ -142,6 +150,13 @@ bool LigneDeCommande::lire(const QStringList &arguments)
             return refuser(tr("--division %1 : %2").arg(LecteurEnonce::citer(valeur), r.message));
         divisions.push_back(r.enonce);
     }
+    if (analyseur.isSet(exporter)) {
+        bilan = analyseur.value(exporter);
+        if (ExportBilan::format(bilan) == ExportBilan::Format::aucun)
+            return refuser(tr("--bilan %1 : le nom du fichier doit finir par .pdf ou par .csv.")
+                               .arg(LecteurEnonce::citer(bilan)));
+    }
+    sansBilan = analyseur.isSet(sansTrace);
     poser = analyseur.isSet(dialogue);
     pleinEcran = analyseur.isSet(tableau);
     zero = analyseur.isSet(optionZero);
@@ -168,6 +183,8 @@ bool LigneDeCommande::lireFiche()
                            .arg(LecteurEnonce::citer(fiche, LecteurEnonce::longueurCheminCite)));
     if (poser || pleinEcran || preparer)
         return refuser(tr("--fiche n'ouvre pas de fenêtre : --poser, --preparer et --fullscreen ne vont pas avec elle."));
+    if (!bilan.isEmpty())
+        return refuser(tr("--fiche et --bilan écrivent chacun un fichier : un seul des deux à la fois."));
     if (!divisions.empty()) {
         if (niveau != 0 || zero || analyseur.isSet(optionNombre))
             return refuser(tr("--fiche prend soit des --division, soit --niveau avec --nombre et --zero, pas les deux."));

@@ -40,15 +40,20 @@ public:
     int niveau = 0;   // the level checked and locked, 1 to 3; 0 when the child chooses
     int nombre = 0;   // divisions drawn for the worksheet
     bool zero = false; // draw only divisions whose quotient holds a 0
+    QString bilan;          // the file to write the report to, with no window, when given
+    bool sansBilan = false; // keep no record on disk
 
     static constexpr int statutErreur = 2;
     static constexpr int statutSansEcran = 3;
+    // The report could not be written where asked.
+    static constexpr int statutBilan = 4;
 
 private:
     bool refuser(const QString &message);
     bool lireFiche();
 
     QCommandLineParser analyseur;
-    QCommandLineOption aide, version, division, dialogue, tableau, optionFiche, optionPreparer, optionNiveau, optionNombre, optionZero;
+    QCommandLineOption aide, version, division, dialogue, tableau, optionFiche, optionPreparer, optionNiveau, optionNombre,
+        optionZero, exporter, sansTrace;
     QStringList avecValeur, sansValeur; // the names of every option, Qt's included
 };

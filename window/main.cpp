@@ -37,13 +37,15 @@ int main(int argc, char *argv[])
     }
     if (!options->fiche.isEmpty())
         return Demarrage::ecrireFiche(argc, argv, *options);
+    if (!options->bilan.isEmpty())
+        return Demarrage::exporter(argc, argv, *options);
 
     const std::unique_ptr<QApplication> app = Demarrage::application(argc, argv, sansEcran);
     // Lets a Wayland desktop match the window with the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(KORALUME_ID));
     QApplication::setWindowIcon(Icone::charger(u"icone6"_s));
     // Before anything is shown: the windows are written in it.
-    Langue::installerDuSysteme();
+    Langue::dater(Langue::installerDuSysteme());
 
     Tfm fm;
     if (!Demarrage::ouvrir(fm, *options))

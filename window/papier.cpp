@@ -33,6 +33,16 @@ qreal basDesLignes(int lignes)
 
 QColor encre(const Releve &r, Case c) { return r.rouge(c) ? Qt::red : Qt::black; }
 
+// What the help wrote is also ringed with dashes, for a page printed in black and white.
+void marquer(QPainter &p, const QRectF &texte)
+{
+    p.save();
+    p.setPen(QPen(Qt::red, 1.5, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(texte.adjusted(-3, -1, 3, 1), 4, 4);
+    p.restore();
+}
+
 // A digit of a box, centred in it; a product's stands at the top of its label as on the board.
 void chiffre(QPainter &p, const Releve &r, Case c, const QRect &place, bool boite)
 {
@@ -42,6 +52,8 @@ void chiffre(QPainter &p, const Releve &r, Case c, const QRect &place, bool boit
     // A product's label stands right of its column's boxes: its digit is centred on the column.
     const QRectF ici = boite ? QRectF(place) : QRectF(place).translated(-G::decalageEtiquette, 0);
     p.drawText(ici, (boite ? Qt::AlignVCenter : Qt::AlignTop) | Qt::AlignHCenter, r.texte(c));
+    if (r.rouge(c))
+        marquer(p, p.boundingRect(ici, (boite ? Qt::AlignVCenter : Qt::AlignTop) | Qt::AlignHCenter, r.texte(c)));
 }
 
 // The minus sign at the middle height of its row's digits, the bar under them, as Moins and
@@ -125,12 +137,16 @@ void Papier::dessiner(QPainter &p, const QRectF &cible, const Releve &r, int lig
     arc(p, r);
 
     if (equations) {
-        p.setPen(Qt::black);
+        const bool aide = r.rouge(Element::dd);
+        p.setPen(aide ? Qt::red : Qt::black);
         const qreal haut = basDesLignes(lignes) + marge;
         const QString lignesEquation[] = {egalite(r), inegalite(r)};
-        for (int i = 0; i < 2; ++i)
-            p.drawText(QRectF(etendue.left(), haut + i * ligneEquation, etendue.width(), ligneEquation),
-                       Qt::AlignLeft | Qt::AlignVCenter, lignesEquation[i]);
+        for (int i = 0; i < 2; ++i) {
+            const QRectF place(etendue.left(), haut + i * ligneEquation, etendue.width(), ligneEquation);
+            p.drawText(place, Qt::AlignLeft | Qt::AlignVCenter, lignesEquation[i]);
+            if (aide && !lignesEquation[i].isEmpty())
+                marquer(p, p.boundingRect(place, Qt::AlignLeft | Qt::AlignVCenter, lignesEquation[i]));
+        }
     }
     p.restore();
 }

@@ -15,9 +15,10 @@ class QPainter;
 // screen look alike. Below the frame, once written, the equality and the inequality.
 //
 // What is drawn is a Releve: Releve(enonce) for a division posed, Corrige::de(enonce) for one
-// worked in full, or one a board was written into. Digits the help wrote are red. The digits
-// are the board's font (Police::comic), once Police::substituer() has run, as the window and
-// Fiche have it run.
+// worked in full, or one a board was written into. Digits the help wrote are red and ringed
+// with dashes, so that they show on a page printed in black and white. The digits are the
+// board's font (Police::comic), once Police::substituer() has run, as the window and Fiche
+// have it run.
 class Papier
 {
 public:

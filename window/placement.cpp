@@ -328,6 +328,10 @@ void Placement::creerNiveaux()
 void Placement::creerBoutons()
 {
     Button1 = bouton(client, u"Button1"_s, QRect(56, 576, 129, 33), tr("Quitter"));
+    // For the teacher: beside "Quitter", away from what the child clicks, and out of the
+    // child's round of Tab; Ctrl+B reaches it from the keyboard.
+    bilan = bouton(client, u"boutonBilan"_s, QRect(208, 576, 129, 33), tr("Bilan"));
+    bilan->setFocusPolicy(Qt::NoFocus);
     hilfe = bouton(client, u"hilfe"_s, QRect(272, 436, 121, 33), tr("A l'aide !"));
     hilfe->setToolTip(tr("Clique sur ce bouton si tu es bloqué"));
     hilfe->setToolTipDuration(Style::dureeBulleAide);

@@ -33,7 +33,7 @@ public:
     Annonce *Label1, *Label19, *Label20;
     QLabel *egal, *fois, *plus, *inf, *oui, *non;
     QLineEdit *reponse, *dd, *dv, *qt, *rs, *rs2, *dv2;
-    QPushButton *valid, *demarrer, *Button1, *hilfe;
+    QPushButton *valid, *demarrer, *Button1, *hilfe, *bilan;
     QGroupBox *RadioGroup1;
     QRadioButton *niv1, *niv2, *niv3;
 
