@@ -106,6 +106,14 @@
         <source>L&apos;inégalité n&apos;est pas correcte.</source>
         <translation>La desigualdad no es correcta.</translation>
     </message>
+    <message>
+        <source>Le quotient n&apos;est pas correct. Recommence.</source>
+        <translation>El cociente no es correcto. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Le diviseur n&apos;est pas correct. Recommence.</source>
+        <translation>El divisor no es correcto. Vuelve a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>Commandes</name>
@@ -136,6 +144,10 @@
     <message>
         <source>Plein écran</source>
         <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Poser une division…</source>
+        <translation>Poner una división…</translation>
     </message>
 </context>
 <context>
@@ -453,7 +465,7 @@ Inicie el programa desde un escritorio; sin pantalla, «%1 --help» y «%1 --ver
         <translation>Salir</translation>
     </message>
     <message>
-        <source>A l&apos;aide !</source>
+        <source>À l&apos;aide !</source>
         <translation>¡Ayuda!</translation>
     </message>
     <message>

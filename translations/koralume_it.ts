@@ -106,6 +106,14 @@
         <source>L&apos;inégalité n&apos;est pas correcte.</source>
         <translation>La disuguaglianza non è corretta.</translation>
     </message>
+    <message>
+        <source>Le quotient n&apos;est pas correct. Recommence.</source>
+        <translation>Il quoziente non è corretto. Riprova.</translation>
+    </message>
+    <message>
+        <source>Le diviseur n&apos;est pas correct. Recommence.</source>
+        <translation>Il divisore non è corretto. Riprova.</translation>
+    </message>
 </context>
 <context>
     <name>Commandes</name>
@@ -136,6 +144,10 @@
     <message>
         <source>Plein écran</source>
         <translation>Schermo intero</translation>
+    </message>
+    <message>
+        <source>Poser une division…</source>
+        <translation>Assegna una divisione…</translation>
     </message>
 </context>
 <context>
@@ -453,7 +465,7 @@ Avvii il programma da un desktop; senza schermo, «%1 --help» e «%1 --version�
         <translation>Esci</translation>
     </message>
     <message>
-        <source>A l&apos;aide !</source>
+        <source>À l&apos;aide !</source>
         <translation>Aiuto!</translation>
     </message>
     <message>

@@ -106,6 +106,14 @@
         <source>L&apos;inégalité n&apos;est pas correcte.</source>
         <translation>A desigualdade não está certa.</translation>
     </message>
+    <message>
+        <source>Le quotient n&apos;est pas correct. Recommence.</source>
+        <translation>O quociente não está certo. Tente de novo.</translation>
+    </message>
+    <message>
+        <source>Le diviseur n&apos;est pas correct. Recommence.</source>
+        <translation>O divisor não está certo. Tente de novo.</translation>
+    </message>
 </context>
 <context>
     <name>Commandes</name>
@@ -136,6 +144,10 @@
     <message>
         <source>Plein écran</source>
         <translation>Tela cheia</translation>
+    </message>
+    <message>
+        <source>Poser une division…</source>
+        <translation>Propor uma divisão…</translation>
     </message>
 </context>
 <context>
@@ -453,7 +465,7 @@ Inicie o programa a partir de uma área de trabalho; sem tela, “%1 --help” e
         <translation>Sair</translation>
     </message>
     <message>
-        <source>A l&apos;aide !</source>
+        <source>À l&apos;aide !</source>
         <translation>Ajuda!</translation>
     </message>
     <message>

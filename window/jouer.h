@@ -97,6 +97,7 @@ private:
     void relier();
     void marquerFocus();
     void demarrerClick();
+    void demanderDivision();
     void validClick();
     void hilfeClick();
     void cliqueSur(QWidget *controle);
