@@ -3,7 +3,9 @@
 
 // Not a test: shows the window maximized in the middle of a division, for the README's
 // screenshots (docs/capturer), and stays until it is closed. With the argument "tableau",
-// in full screen in the middle of a level 3 division, as on a classroom's board.
+// in full screen in the middle of a level 3 division, as on a classroom's board. With
+// "egalite", at the end of 4063 divided by 10, the equality validated by Enter with a wrong
+// quotient, "4 063" written as French writes it.
 #include "banc.h"
 
 #include "window/langue.h"
@@ -39,8 +41,15 @@ int main(int argc, char *argv[])
         else
             b.repondre(pas);
     }
-    b.cliquer(u"hilfe"_s);
-    b.taper(u"reponse"_s, tableau ? u"28"_s : u"3"_s);
+    if (app.arguments().contains(u"egalite"_s)) {
+        b.repondre(u"60"_s);
+        b.repondre(u"3"_s);
+        b.remplirEgalite(u"4 063"_s, u"10"_s, u"46"_s, u"3"_s, u"3"_s, u"10"_s);
+        QTest::keyClick(b.w(u"dv2"_s), Qt::Key_Return);
+    } else {
+        b.cliquer(u"hilfe"_s);
+        b.taper(u"reponse"_s, tableau ? u"28"_s : u"3"_s);
+    }
     QTimer::singleShot(std::chrono::milliseconds(500), &app, [] { std::puts("pret"); std::fflush(stdout); });
     return QApplication::exec();
 }
