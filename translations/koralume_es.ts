@@ -151,6 +151,91 @@
     </message>
 </context>
 <context>
+    <name>DialogueFiche</name>
+    <message>
+        <source>KORALUME : préparer une fiche</source>
+        <translation>KORALUME: preparar una ficha</translation>
+    </message>
+    <message>
+        <source>Une fiche d&apos;exercices en PDF, à imprimer, avec son corrigé à la fin.</source>
+        <translation>Una ficha de ejercicios en PDF, para imprimir, con las soluciones al final.</translation>
+    </message>
+    <message>
+        <source>Divisions &amp;tirées au hasard</source>
+        <translation>Divisiones &amp;al azar</translation>
+    </message>
+    <message>
+        <source>niveau %1</source>
+        <translation>nivel %1</translation>
+    </message>
+    <message>
+        <source>&amp;Niveau :</source>
+        <translation>&amp;Nivel:</translation>
+    </message>
+    <message>
+        <source>N&amp;ombre de divisions :</source>
+        <translation>Nú&amp;mero de divisiones:</translation>
+    </message>
+    <message>
+        <source>Seulement des quotients avec un &amp;zéro</source>
+        <translation>Solo cocientes con un &amp;cero</translation>
+    </message>
+    <message>
+        <source>&amp;Mes divisions</source>
+        <translation>M&amp;is divisiones</translation>
+    </message>
+    <message>
+        <source>mes divisions, une par ligne</source>
+        <translation>mis divisiones, una por línea</translation>
+    </message>
+    <message>
+        <source>Une par ligne, par exemple 4063/10</source>
+        <translation>Una por línea, por ejemplo 4063/10</translation>
+    </message>
+    <message>
+        <source>&amp;Divisions, une par ligne :</source>
+        <translation>&amp;Divisiones, una por línea:</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer en PDF…</source>
+        <translation>&amp;Guardar en PDF…</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Ligne %1, «&#xa0;%2&#xa0;» : %3</source>
+        <extracomment>%1 is the line&apos;s number, %2 the division written on it, %3 what is wrong with it.</extracomment>
+        <translation>Línea %1, «%2»: %3</translation>
+    </message>
+    <message>
+        <source>%1 divisions : une fiche en tient de 1 à %2.</source>
+        <translation>%1 divisiones: en una ficha caben de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>Enregistrer la fiche</source>
+        <translation>Guardar la ficha</translation>
+    </message>
+    <message>
+        <source>Documents PDF (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>divisions.pdf</source>
+        <translation>divisiones.pdf</translation>
+    </message>
+    <message>
+        <source>Fiche enregistrée : %1</source>
+        <extracomment>%1 is the file written.</extracomment>
+        <translation>Ficha guardada: %1</translation>
+    </message>
+    <message>
+        <source>La fiche n&apos;est pas enregistrée : %1</source>
+        <translation>La ficha no se ha guardado: %1</translation>
+    </message>
+</context>
+<context>
     <name>DialoguePoser</name>
     <message>
         <source>KORALUME : poser une division</source>
@@ -183,6 +268,47 @@
     <message>
         <source>Écrivez la division que l&apos;enfant va poser.</source>
         <translation>Escriba la división que va a hacer el niño.</translation>
+    </message>
+</context>
+<context>
+    <name>Fiche</name>
+    <message>
+        <source>page %1 sur %2</source>
+        <extracomment>The page&apos;s number and the number of pages of the sheet.</extracomment>
+        <translation>página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Prénom et nom :</source>
+        <translation>Nombre y apellidos:</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Niveau %1, avec un zéro au quotient</source>
+        <translation>Nivel %1, con un cero en el cociente</translation>
+    </message>
+    <message>
+        <source>Niveau %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>Divisions choisies par l&apos;enseignant</source>
+        <translation>Divisiones elegidas por el maestro</translation>
+    </message>
+    <message>
+        <source>impossible d&apos;écrire «&#xa0;%1&#xa0;» : %2.</source>
+        <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>no se puede escribir «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Divisions posées</source>
+        <translation>Divisiones</translation>
+    </message>
+    <message>
+        <source>Corrigé</source>
+        <translation>Soluciones</translation>
     </message>
 </context>
 <context>
@@ -330,6 +456,78 @@ Inicie el programa desde un escritorio; sin pantalla, «%1 --help» y «%1 --ver
     <message>
         <source>l&apos;option «&#xa0;%1&#xa0;» ne prend pas de valeur.</source>
         <translation>la opción «%1» no lleva valor.</translation>
+    </message>
+    <message>
+        <source>Écrit une fiche d&apos;exercices en PDF, avec son corrigé, au lieu d&apos;ouvrir la fenêtre : les divisions données par --division, ou tirées au niveau de --niveau.</source>
+        <translation>Escribe una ficha de ejercicios en PDF, con sus soluciones, en lugar de abrir la ventana: las divisiones dadas con --division, o sacadas al azar del nivel de --niveau.</translation>
+    </message>
+    <message>
+        <source>fichier.pdf</source>
+        <translation>archivo.pdf</translation>
+    </message>
+    <message>
+        <source>Ouvre la petite fenêtre qui prépare une fiche d&apos;exercices en PDF, au lieu du tableau.</source>
+        <translation>Abre la ventana pequeña que prepara una ficha de ejercicios en PDF, en lugar del tablero.</translation>
+    </message>
+    <message>
+        <source>Coche ce niveau, 1, 2 ou 3, et empêche d&apos;en choisir un autre ; avec --fiche, le niveau des divisions tirées.</source>
+        <translation>Marca este nivel, 1, 2 o 3, e impide elegir otro; con --fiche, el nivel de las divisiones sacadas al azar.</translation>
+    </message>
+    <message>
+        <source>niveau</source>
+        <translation>nivel</translation>
+    </message>
+    <message>
+        <source>Avec --fiche, le nombre de divisions tirées, de 1 à %1 (%2 sans cette option).</source>
+        <translation>Con --fiche, el número de divisiones sacadas al azar, de 1 a %1 (%2 sin esta opción).</translation>
+    </message>
+    <message>
+        <source>nombre</source>
+        <translation>número</translation>
+    </message>
+    <message>
+        <source>Ne tire que des divisions dont le quotient a un zéro parmi ses chiffres.</source>
+        <translation>Solo saca divisiones cuyo cociente tiene un cero entre sus cifras.</translation>
+    </message>
+    <message>
+        <source>--niveau %1 : le niveau est 1, 2 ou 3.</source>
+        <translation>--niveau %1: el nivel es 1, 2 o 3.</translation>
+    </message>
+    <message>
+        <source>--nombre ne sert qu&apos;avec --fiche.</source>
+        <translation>--nombre solo sirve con --fiche.</translation>
+    </message>
+    <message>
+        <source>--fiche %1 : le nom du fichier doit finir par .pdf, par exemple divisions.pdf.</source>
+        <translation>--fiche %1: el nombre del archivo tiene que terminar en .pdf, por ejemplo divisiones.pdf.</translation>
+    </message>
+    <message>
+        <source>--fiche n&apos;ouvre pas de fenêtre : --poser, --preparer et --fullscreen ne vont pas avec elle.</source>
+        <translation>--fiche no abre ninguna ventana: --poser, --preparer y --fullscreen no van con ella.</translation>
+    </message>
+    <message>
+        <source>--fiche prend soit des --division, soit --niveau avec --nombre et --zero, pas les deux.</source>
+        <translation>--fiche lleva o bien --division, o bien --niveau con --nombre y --zero, no las dos cosas.</translation>
+    </message>
+    <message>
+        <source>%1 divisions données : une fiche en tient de 1 à %2.</source>
+        <translation>%1 divisiones dadas: en una ficha caben de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>--fiche demande les divisions, par --division, ou un niveau, par --niveau 1, 2 ou 3.</source>
+        <translation>--fiche necesita las divisiones, con --division, o un nivel, con --niveau 1, 2 o 3.</translation>
+    </message>
+    <message>
+        <source>--nombre %1 : une fiche tient de 1 à %2 divisions.</source>
+        <translation>--nombre %1: en una ficha caben de 1 a %2 divisiones.</translation>
+    </message>
+    <message>
+        <source>--nombre %1 : le niveau %2 n&apos;a pas %1 divisions différentes avec un zéro au quotient.</source>
+        <translation>--nombre %1: el nivel %2 no tiene %1 divisiones distintas con un cero en el cociente.</translation>
+    </message>
+    <message>
+        <source>--nombre %1 : le niveau %2 n&apos;a pas %1 divisions différentes.</source>
+        <translation>--nombre %1: el nivel %2 no tiene %1 divisiones distintas.</translation>
     </message>
 </context>
 <context>
@@ -495,6 +693,10 @@ Inicie el programa desde un escritorio; sin pantalla, «%1 --help» y «%1 --ver
     <message>
         <source>inégalité, diviseur</source>
         <translation>desigualdad, divisor</translation>
+    </message>
+    <message>
+        <source>Ton enseignant a choisi le niveau %1 pour toi.</source>
+        <translation>Tu maestro ha elegido el nivel %1 para ti.</translation>
     </message>
 </context>
 </TS>

@@ -151,6 +151,91 @@
     </message>
 </context>
 <context>
+    <name>DialogueFiche</name>
+    <message>
+        <source>KORALUME : préparer une fiche</source>
+        <translation>KORALUME: prepara una scheda</translation>
+    </message>
+    <message>
+        <source>Une fiche d&apos;exercices en PDF, à imprimer, avec son corrigé à la fin.</source>
+        <translation>Una scheda di esercizi in PDF, da stampare, con le soluzioni alla fine.</translation>
+    </message>
+    <message>
+        <source>Divisions &amp;tirées au hasard</source>
+        <translation>Divisioni e&amp;stratte a caso</translation>
+    </message>
+    <message>
+        <source>niveau %1</source>
+        <translation>livello %1</translation>
+    </message>
+    <message>
+        <source>&amp;Niveau :</source>
+        <translation>&amp;Livello:</translation>
+    </message>
+    <message>
+        <source>N&amp;ombre de divisions :</source>
+        <translation>N&amp;umero di divisioni:</translation>
+    </message>
+    <message>
+        <source>Seulement des quotients avec un &amp;zéro</source>
+        <translation>Solo quozienti con uno &amp;zero</translation>
+    </message>
+    <message>
+        <source>&amp;Mes divisions</source>
+        <translation>Le &amp;mie divisioni</translation>
+    </message>
+    <message>
+        <source>mes divisions, une par ligne</source>
+        <translation>le mie divisioni, una per riga</translation>
+    </message>
+    <message>
+        <source>Une par ligne, par exemple 4063/10</source>
+        <translation>Una per riga, per esempio 4063/10</translation>
+    </message>
+    <message>
+        <source>&amp;Divisions, une par ligne :</source>
+        <translation>&amp;Divisioni, una per riga:</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer en PDF…</source>
+        <translation>Salva in &amp;PDF…</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Ligne %1, «&#xa0;%2&#xa0;» : %3</source>
+        <extracomment>%1 is the line&apos;s number, %2 the division written on it, %3 what is wrong with it.</extracomment>
+        <translation>Riga %1, «%2»: %3</translation>
+    </message>
+    <message>
+        <source>%1 divisions : une fiche en tient de 1 à %2.</source>
+        <translation>%1 divisioni: una scheda ne contiene da 1 a %2.</translation>
+    </message>
+    <message>
+        <source>Enregistrer la fiche</source>
+        <translation>Salva la scheda</translation>
+    </message>
+    <message>
+        <source>Documents PDF (*.pdf)</source>
+        <translation>Documenti PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>divisions.pdf</source>
+        <translation>divisioni.pdf</translation>
+    </message>
+    <message>
+        <source>Fiche enregistrée : %1</source>
+        <extracomment>%1 is the file written.</extracomment>
+        <translation>Scheda salvata: %1</translation>
+    </message>
+    <message>
+        <source>La fiche n&apos;est pas enregistrée : %1</source>
+        <translation>La scheda non è stata salvata: %1</translation>
+    </message>
+</context>
+<context>
     <name>DialoguePoser</name>
     <message>
         <source>KORALUME : poser une division</source>
@@ -183,6 +268,47 @@
     <message>
         <source>Écrivez la division que l&apos;enfant va poser.</source>
         <translation>Scriva la divisione che il bambino farà.</translation>
+    </message>
+</context>
+<context>
+    <name>Fiche</name>
+    <message>
+        <source>page %1 sur %2</source>
+        <extracomment>The page&apos;s number and the number of pages of the sheet.</extracomment>
+        <translation>pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>Prénom et nom :</source>
+        <translation>Nome e cognome:</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Niveau %1, avec un zéro au quotient</source>
+        <translation>Livello %1, con uno zero nel quoziente</translation>
+    </message>
+    <message>
+        <source>Niveau %1</source>
+        <translation>Livello %1</translation>
+    </message>
+    <message>
+        <source>Divisions choisies par l&apos;enseignant</source>
+        <translation>Divisioni scelte dall&apos;insegnante</translation>
+    </message>
+    <message>
+        <source>impossible d&apos;écrire «&#xa0;%1&#xa0;» : %2.</source>
+        <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>impossibile scrivere «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Divisions posées</source>
+        <translation>Divisioni in colonna</translation>
+    </message>
+    <message>
+        <source>Corrigé</source>
+        <translation>Soluzioni</translation>
     </message>
 </context>
 <context>
@@ -330,6 +456,78 @@ Avvii il programma da un desktop; senza schermo, «%1 --help» e «%1 --version�
     <message>
         <source>l&apos;option «&#xa0;%1&#xa0;» ne prend pas de valeur.</source>
         <translation>l&apos;opzione «%1» non vuole un valore.</translation>
+    </message>
+    <message>
+        <source>Écrit une fiche d&apos;exercices en PDF, avec son corrigé, au lieu d&apos;ouvrir la fenêtre : les divisions données par --division, ou tirées au niveau de --niveau.</source>
+        <translation>Scrive una scheda di esercizi in PDF, con le soluzioni, invece di aprire la finestra: le divisioni date con --division, o estratte a caso al livello di --niveau.</translation>
+    </message>
+    <message>
+        <source>fichier.pdf</source>
+        <translation>file.pdf</translation>
+    </message>
+    <message>
+        <source>Ouvre la petite fenêtre qui prépare une fiche d&apos;exercices en PDF, au lieu du tableau.</source>
+        <translation>Apre la piccola finestra che prepara una scheda di esercizi in PDF, invece della lavagna.</translation>
+    </message>
+    <message>
+        <source>Coche ce niveau, 1, 2 ou 3, et empêche d&apos;en choisir un autre ; avec --fiche, le niveau des divisions tirées.</source>
+        <translation>Seleziona questo livello, 1, 2 o 3, e impedisce di sceglierne un altro; con --fiche, il livello delle divisioni estratte.</translation>
+    </message>
+    <message>
+        <source>niveau</source>
+        <translation>livello</translation>
+    </message>
+    <message>
+        <source>Avec --fiche, le nombre de divisions tirées, de 1 à %1 (%2 sans cette option).</source>
+        <translation>Con --fiche, il numero di divisioni estratte, da 1 a %1 (%2 senza questa opzione).</translation>
+    </message>
+    <message>
+        <source>nombre</source>
+        <translation>numero</translation>
+    </message>
+    <message>
+        <source>Ne tire que des divisions dont le quotient a un zéro parmi ses chiffres.</source>
+        <translation>Estrae solo divisioni il cui quoziente ha uno zero tra le sue cifre.</translation>
+    </message>
+    <message>
+        <source>--niveau %1 : le niveau est 1, 2 ou 3.</source>
+        <translation>--niveau %1: il livello è 1, 2 o 3.</translation>
+    </message>
+    <message>
+        <source>--nombre ne sert qu&apos;avec --fiche.</source>
+        <translation>--nombre serve solo con --fiche.</translation>
+    </message>
+    <message>
+        <source>--fiche %1 : le nom du fichier doit finir par .pdf, par exemple divisions.pdf.</source>
+        <translation>--fiche %1: il nome del file deve finire con .pdf, per esempio divisioni.pdf.</translation>
+    </message>
+    <message>
+        <source>--fiche n&apos;ouvre pas de fenêtre : --poser, --preparer et --fullscreen ne vont pas avec elle.</source>
+        <translation>--fiche non apre finestre: --poser, --preparer e --fullscreen non vanno con essa.</translation>
+    </message>
+    <message>
+        <source>--fiche prend soit des --division, soit --niveau avec --nombre et --zero, pas les deux.</source>
+        <translation>--fiche prende o delle --division, o --niveau con --nombre e --zero, non entrambi.</translation>
+    </message>
+    <message>
+        <source>%1 divisions données : une fiche en tient de 1 à %2.</source>
+        <translation>%1 divisioni date: una scheda ne contiene da 1 a %2.</translation>
+    </message>
+    <message>
+        <source>--fiche demande les divisions, par --division, ou un niveau, par --niveau 1, 2 ou 3.</source>
+        <translation>--fiche richiede le divisioni, con --division, o un livello, con --niveau 1, 2 o 3.</translation>
+    </message>
+    <message>
+        <source>--nombre %1 : une fiche tient de 1 à %2 divisions.</source>
+        <translation>--nombre %1: una scheda contiene da 1 a %2 divisioni.</translation>
+    </message>
+    <message>
+        <source>--nombre %1 : le niveau %2 n&apos;a pas %1 divisions différentes avec un zéro au quotient.</source>
+        <translation>--nombre %1: il livello %2 non ha %1 divisioni diverse con uno zero nel quoziente.</translation>
+    </message>
+    <message>
+        <source>--nombre %1 : le niveau %2 n&apos;a pas %1 divisions différentes.</source>
+        <translation>--nombre %1: il livello %2 non ha %1 divisioni diverse.</translation>
     </message>
 </context>
 <context>
@@ -495,6 +693,10 @@ Avvii il programma da un desktop; senza schermo, «%1 --help» e «%1 --version�
     <message>
         <source>inégalité, diviseur</source>
         <translation>disuguaglianza, divisore</translation>
+    </message>
+    <message>
+        <source>Ton enseignant a choisi le niveau %1 pour toi.</source>
+        <translation>Il tuo insegnante ha scelto il livello %1 per te.</translation>
     </message>
 </context>
 </TS>

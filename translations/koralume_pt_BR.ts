@@ -151,6 +151,91 @@
     </message>
 </context>
 <context>
+    <name>DialogueFiche</name>
+    <message>
+        <source>KORALUME : préparer une fiche</source>
+        <translation>KORALUME: preparar uma folha de exercícios</translation>
+    </message>
+    <message>
+        <source>Une fiche d&apos;exercices en PDF, à imprimer, avec son corrigé à la fin.</source>
+        <translation>Uma folha de exercícios em PDF, para imprimir, com o gabarito no final.</translation>
+    </message>
+    <message>
+        <source>Divisions &amp;tirées au hasard</source>
+        <translation>Divisões &amp;sorteadas</translation>
+    </message>
+    <message>
+        <source>niveau %1</source>
+        <translation>nível %1</translation>
+    </message>
+    <message>
+        <source>&amp;Niveau :</source>
+        <translation>&amp;Nível:</translation>
+    </message>
+    <message>
+        <source>N&amp;ombre de divisions :</source>
+        <translation>Nú&amp;mero de divisões:</translation>
+    </message>
+    <message>
+        <source>Seulement des quotients avec un &amp;zéro</source>
+        <translation>Só quocientes com um &amp;zero</translation>
+    </message>
+    <message>
+        <source>&amp;Mes divisions</source>
+        <translation>M&amp;inhas divisões</translation>
+    </message>
+    <message>
+        <source>mes divisions, une par ligne</source>
+        <translation>minhas divisões, uma por linha</translation>
+    </message>
+    <message>
+        <source>Une par ligne, par exemple 4063/10</source>
+        <translation>Uma por linha, por exemplo 4063/10</translation>
+    </message>
+    <message>
+        <source>&amp;Divisions, une par ligne :</source>
+        <translation>&amp;Divisões, uma por linha:</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer en PDF…</source>
+        <translation>Sa&amp;lvar em PDF…</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Ligne %1, «&#xa0;%2&#xa0;» : %3</source>
+        <extracomment>%1 is the line&apos;s number, %2 the division written on it, %3 what is wrong with it.</extracomment>
+        <translation>Linha %1, “%2”: %3</translation>
+    </message>
+    <message>
+        <source>%1 divisions : une fiche en tient de 1 à %2.</source>
+        <translation>%1 divisões: uma folha comporta de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>Enregistrer la fiche</source>
+        <translation>Salvar a folha de exercícios</translation>
+    </message>
+    <message>
+        <source>Documents PDF (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>divisions.pdf</source>
+        <translation>divisoes.pdf</translation>
+    </message>
+    <message>
+        <source>Fiche enregistrée : %1</source>
+        <extracomment>%1 is the file written.</extracomment>
+        <translation>Folha de exercícios salva: %1</translation>
+    </message>
+    <message>
+        <source>La fiche n&apos;est pas enregistrée : %1</source>
+        <translation>A folha de exercícios não foi salva: %1</translation>
+    </message>
+</context>
+<context>
     <name>DialoguePoser</name>
     <message>
         <source>KORALUME : poser une division</source>
@@ -183,6 +268,47 @@
     <message>
         <source>Écrivez la division que l&apos;enfant va poser.</source>
         <translation>Escreva a divisão que a criança vai armar.</translation>
+    </message>
+</context>
+<context>
+    <name>Fiche</name>
+    <message>
+        <source>page %1 sur %2</source>
+        <extracomment>The page&apos;s number and the number of pages of the sheet.</extracomment>
+        <translation>página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Prénom et nom :</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Niveau %1, avec un zéro au quotient</source>
+        <translation>Nível %1, com um zero no quociente</translation>
+    </message>
+    <message>
+        <source>Niveau %1</source>
+        <translation>Nível %1</translation>
+    </message>
+    <message>
+        <source>Divisions choisies par l&apos;enseignant</source>
+        <translation>Divisões escolhidas pelo professor</translation>
+    </message>
+    <message>
+        <source>impossible d&apos;écrire «&#xa0;%1&#xa0;» : %2.</source>
+        <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>não é possível gravar “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Divisions posées</source>
+        <translation>Divisões</translation>
+    </message>
+    <message>
+        <source>Corrigé</source>
+        <translation>Gabarito</translation>
     </message>
 </context>
 <context>
@@ -330,6 +456,78 @@ Inicie o programa a partir de uma área de trabalho; sem tela, “%1 --help” e
     <message>
         <source>l&apos;option «&#xa0;%1&#xa0;» ne prend pas de valeur.</source>
         <translation>a opção “%1” não recebe valor.</translation>
+    </message>
+    <message>
+        <source>Écrit une fiche d&apos;exercices en PDF, avec son corrigé, au lieu d&apos;ouvrir la fenêtre : les divisions données par --division, ou tirées au niveau de --niveau.</source>
+        <translation>Grava uma folha de exercícios em PDF, com o gabarito, em vez de abrir a janela: as divisões dadas com --division, ou sorteadas no nível de --niveau.</translation>
+    </message>
+    <message>
+        <source>fichier.pdf</source>
+        <translation>arquivo.pdf</translation>
+    </message>
+    <message>
+        <source>Ouvre la petite fenêtre qui prépare une fiche d&apos;exercices en PDF, au lieu du tableau.</source>
+        <translation>Abre a janelinha que prepara uma folha de exercícios em PDF, em vez da lousa.</translation>
+    </message>
+    <message>
+        <source>Coche ce niveau, 1, 2 ou 3, et empêche d&apos;en choisir un autre ; avec --fiche, le niveau des divisions tirées.</source>
+        <translation>Marca este nível, 1, 2 ou 3, e impede que outro seja escolhido; com --fiche, o nível das divisões sorteadas.</translation>
+    </message>
+    <message>
+        <source>niveau</source>
+        <translation>nível</translation>
+    </message>
+    <message>
+        <source>Avec --fiche, le nombre de divisions tirées, de 1 à %1 (%2 sans cette option).</source>
+        <translation>Com --fiche, o número de divisões sorteadas, de 1 a %1 (%2 sem esta opção).</translation>
+    </message>
+    <message>
+        <source>nombre</source>
+        <translation>número</translation>
+    </message>
+    <message>
+        <source>Ne tire que des divisions dont le quotient a un zéro parmi ses chiffres.</source>
+        <translation>Só sorteia divisões cujo quociente tem um zero entre os algarismos.</translation>
+    </message>
+    <message>
+        <source>--niveau %1 : le niveau est 1, 2 ou 3.</source>
+        <translation>--niveau %1: o nível é 1, 2 ou 3.</translation>
+    </message>
+    <message>
+        <source>--nombre ne sert qu&apos;avec --fiche.</source>
+        <translation>--nombre só serve com --fiche.</translation>
+    </message>
+    <message>
+        <source>--fiche %1 : le nom du fichier doit finir par .pdf, par exemple divisions.pdf.</source>
+        <translation>--fiche %1: o nome do arquivo precisa terminar em .pdf, por exemplo divisoes.pdf.</translation>
+    </message>
+    <message>
+        <source>--fiche n&apos;ouvre pas de fenêtre : --poser, --preparer et --fullscreen ne vont pas avec elle.</source>
+        <translation>--fiche não abre janela: --poser, --preparer e --fullscreen não combinam com ela.</translation>
+    </message>
+    <message>
+        <source>--fiche prend soit des --division, soit --niveau avec --nombre et --zero, pas les deux.</source>
+        <translation>--fiche aceita ou --division, ou --niveau com --nombre e --zero, não as duas coisas.</translation>
+    </message>
+    <message>
+        <source>%1 divisions données : une fiche en tient de 1 à %2.</source>
+        <translation>%1 divisões dadas: uma folha comporta de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>--fiche demande les divisions, par --division, ou un niveau, par --niveau 1, 2 ou 3.</source>
+        <translation>--fiche precisa das divisões, com --division, ou de um nível, com --niveau 1, 2 ou 3.</translation>
+    </message>
+    <message>
+        <source>--nombre %1 : une fiche tient de 1 à %2 divisions.</source>
+        <translation>--nombre %1: uma folha comporta de 1 a %2 divisões.</translation>
+    </message>
+    <message>
+        <source>--nombre %1 : le niveau %2 n&apos;a pas %1 divisions différentes avec un zéro au quotient.</source>
+        <translation>--nombre %1: o nível %2 não tem %1 divisões diferentes com um zero no quociente.</translation>
+    </message>
+    <message>
+        <source>--nombre %1 : le niveau %2 n&apos;a pas %1 divisions différentes.</source>
+        <translation>--nombre %1: o nível %2 não tem %1 divisões diferentes.</translation>
     </message>
 </context>
 <context>
@@ -495,6 +693,10 @@ Inicie o programa a partir de uma área de trabalho; sem tela, “%1 --help” e
     <message>
         <source>inégalité, diviseur</source>
         <translation>desigualdade, divisor</translation>
+    </message>
+    <message>
+        <source>Ton enseignant a choisi le niveau %1 pour toi.</source>
+        <translation>Seu professor escolheu o nível %1 para você.</translation>
     </message>
 </context>
 </TS>

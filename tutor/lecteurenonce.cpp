@@ -50,7 +50,7 @@ bool signeDeDivision(QChar c) { return c == u'/' || c == u':' || c == u'\u00f7';
 
 } // namespace
 
-QString LecteurEnonce::citer(const QString &texte)
+QString LecteurEnonce::citer(const QString &texte, int longueur)
 {
     QString vu;
     for (qsizetype i = 0; i < texte.size(); ++i) {
@@ -64,7 +64,7 @@ QString LecteurEnonce::citer(const QString &texte)
         else if (c.category() == QChar::Other_Format || c.category() == QChar::Separator_Line
                  || c.category() == QChar::Separator_Paragraph)
             morceau = u"\\u%1"_s.arg(uint(c.unicode()), 4, 16, QChar(u'0'));
-        if (vu.size() + morceau.size() > longueurCitee)
+        if (vu.size() + morceau.size() > longueur)
             return vu + u'\u2026';
         vu += morceau;
     }

@@ -44,7 +44,7 @@ public:
 
     // A value typed, as a message shows it: control characters written out ("\x1b"), so
     // that a terminal shows them instead of obeying them, and a long value cut short.
-    static QString citer(const QString &texte);
+    static QString citer(const QString &texte, int longueur = longueurCitee);
 
     // What the board can hold, in one sentence.
     static QString limites();
@@ -56,6 +56,8 @@ public:
     static constexpr quint32 quotientMax = 9999;
     // Characters of a value a message quotes at most; longer ones are cut, and said by their length.
     static constexpr int longueurCitee = 24;
+    // A file's name is quoted whole, as far as a terminal line or two shows it.
+    static constexpr int longueurCheminCite = 160;
 
 private:
     static Resultat nombre(const QString &texte, Champ champ, quint32 &valeur);

@@ -7,10 +7,10 @@
 #include "messages/description.h"
 #include "tutor/hasard.h"
 #include "tutor/lecteurnombre.h"
-#include "tutor/niveau.h"
 #include "tutor/pause.h"
 #include "tutor/plateau.h"
 #include "tutor/saisie.h"
+#include "tutor/tirage.h"
 
 #include <algorithm>
 
@@ -155,9 +155,9 @@ bool Tuteur::tirer()
         donnees.pop_front();
         return true;
     }
-    const Niveau &niveau = Niveau::de(ex.niveau);
-    ex.dividende = niveau.dividendeMin + hasard.random(niveau.dividendeNombre);
-    ex.diviseur = static_cast<quint8>(niveau.diviseurMin + hasard.random(niveau.diviseurNombre));
+    const Enonce e = Tirage::tirer(ex.niveau, zeroSeulement, hasard);
+    ex.dividende = e.dividende;
+    ex.diviseur = e.diviseur;
     return false;
 }
 

@@ -52,6 +52,8 @@ public:
     // those set earlier and still waiting, and before any is drawn again. Each has been checked
     // by LecteurEnonce.
     void donner(const std::vector<Enonce> &serie);
+    // From now on draws only divisions whose quotient has a 0 among its digits.
+    void viserZero(bool zero) { zeroSeulement = zero; }
 
     // First partial dividend.
     void ouiClick();
@@ -117,4 +119,5 @@ private:
     Message dernier = Message::accueil;
     QString texteDernier;
     std::vector<Observateur *> observateurs;
+    bool zeroSeulement = false;
 };

@@ -3,13 +3,23 @@
 
 #include "window/demarrage.h"
 
+#include "tutor/hasardhorloge.h"
+#include "tutor/tirage.h"
+#include "tutor/tuteur.h"
+#include "window/dialoguefiche.h"
 #include "window/dialogueposer.h"
+#include "window/fiche.h"
 #include "window/jouer.h"
 #include "window/lignedecommande.h"
+#include "window/langue.h"
 #include "window/sourdine.h"
+
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <cstdlib>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -53,6 +63,11 @@ std::unique_ptr<QApplication> Demarrage::application(int &argc, char **argv, con
 
 bool Demarrage::ouvrir(Tfm &fm, const LigneDeCommande &options)
 {
+    if (options.preparer) {
+        DialogueFiche dialogue;
+        dialogue.exec();
+        return false;
+    }
     std::vector<Enonce> serie = options.divisions;
     if (options.poser) {
         DialoguePoser dialogue;
@@ -63,10 +78,33 @@ bool Demarrage::ouvrir(Tfm &fm, const LigneDeCommande &options)
         // once, with the focus on "oui", where a second Enter would answer for the child.
         new Sourdine;
     }
+    if (options.niveau != 0)
+        fm.verrouillerNiveau(options.niveau);
+    fm.tuteur().viserZero(options.zero);
     fm.poser(serie);
     if (options.pleinEcran)
         fm.showFullScreen();
     else
         fm.showMaximized();
     return true;
+}
+
+int Demarrage::ecrireFiche(int &argc, char **argv, const LigneDeCommande &options)
+{
+    // A sheet needs fonts, not a screen: it is written the same from a text console.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    Langue::installerDuSysteme();
+    std::vector<Enonce> divisions = options.divisions;
+    QString sousTitre = Fiche::sousTitreDonnees();
+    if (divisions.empty()) {
+        HasardHorloge hasard;
+        divisions = *Tirage::serie(quint8(options.niveau), options.zero, options.nombre, hasard);
+        sousTitre = Fiche::sousTitre(options.niveau, options.zero);
+    }
+    const QString erreur = Fiche::ecrire(options.fiche, divisions, sousTitre);
+    if (erreur.isEmpty())
+        return 0;
+    std::fputs(qPrintable(QCoreApplication::applicationName() + u" : "_s + erreur + u'\n'), stderr);
+    return LigneDeCommande::statutErreur;
 }

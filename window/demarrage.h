@@ -18,6 +18,9 @@ public:
     // and ends the program with LigneDeCommande::statutSansEcran.
     static std::unique_ptr<QApplication> application(int &argc, char **argv, const QString &sansEcran);
     // Asks for a division first when the options say so, then shows `fm` with the options'
-    // divisions posed. False when the teacher cancelled the asking window.
+    // divisions posed. False when the window is not to open: the teacher cancelled the asking
+    // window, or prepared a worksheet instead.
     static bool ouvrir(Tfm &fm, const LigneDeCommande &options);
+    // Writes the worksheet the options ask for, on no display: the status to exit with.
+    static int ecrireFiche(int &argc, char **argv, const LigneDeCommande &options);
 };

@@ -20,6 +20,8 @@ public:
     static constexpr int gaucheBoite1 = 544;
     // A product's digits stand a little right of the boxes above them.
     static constexpr int decalageEtiquette = 2;
+    // The digits' font size, in the same units.
+    static constexpr int policeChiffre = 21;
 
     static constexpr int gaucheBoite(int colonne) { return gaucheBoite1 + pasColonne * (colonne - 1); }
     // The top of the dividend's row (0) and of each remainder row (1 to 4).

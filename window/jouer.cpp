@@ -198,9 +198,25 @@ void Tfm::poser(const std::vector<Enonce> &serie)
         return;
     tutor->donner(serie);
     QRadioButton *const niveaux[] = {c->niv1, c->niv2, c->niv3};
-    niveaux[Niveau::pourDiviseur(serie.front().diviseur) - 1]->setChecked(true);
-    // The focus leaves "Quitter" for oui, where the child acts: Enter cannot end the exercise just posed.
+    if (niveauImpose == 0)
+        niveaux[Niveau::pourDiviseur(serie.front().diviseur) - 1]->setChecked(true);
+    // The focus goes to oui, where the child acts.
     demarrerClick();
+}
+
+void Tfm::verrouillerNiveau(int niveau)
+{
+    niveauImpose = niveau;
+    QRadioButton *const niveaux[] = {c->niv1, c->niv2, c->niv3};
+    for (int n = 1; n <= Niveau::nombre; ++n) {
+        QRadioButton *bouton = niveaux[n - 1];
+        if (n == niveau) {
+            bouton->setChecked(true);
+            continue;
+        }
+        bouton->setEnabled(false);
+        bouton->setToolTip(tr("Ton enseignant a choisi le niveau %1 pour toi.").arg(niveau));
+    }
 }
 
 void Tfm::demarrerClick() { tutor->demarrerClick(); }

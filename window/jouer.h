@@ -75,6 +75,9 @@ public:
     // Divisions set by the teacher: the first is posed at once, with its level checked, as if
     // the child had clicked "Nouvelle division"; each later click poses the next.
     void poser(const std::vector<Enonce> &serie);
+    // The teacher chose `niveau`, 1 to 3: it is checked, and the other level buttons are
+    // disabled, saying why. Divisions posed afterwards keep it.
+    void verrouillerNiveau(int niveau);
     const PlateauFenetre &plateau() const { return board; }
     const Commandes &commandes() const { return *actions; }
 
@@ -115,4 +118,5 @@ private:
     Clavier *clavier;
     std::unique_ptr<Tuteur> tutor;
     bool accueilDit = false;
+    int niveauImpose = 0;
 };

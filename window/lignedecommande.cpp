@@ -4,6 +4,11 @@
 #include "window/lignedecommande.h"
 
 #include "tutor/lecteurenonce.h"
+#include "tutor/niveau.h"
+#include "tutor/tirage.h"
+#include "window/fiche.h"
+
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -40,7 +45,21 @@ LigneDeCommande::LigneDeCommande()
                    .arg(LecteurEnonce::limites()),
                tr("dividende/diviseur")),
       dialogue(u"poser"_s, tr("Demande d'abord, dans une petite fenêtre, la division à poser.")),
-      tableau(u"fullscreen"_s, tr("Ouvre la fenêtre en plein écran, la division à la taille de l'écran, comme F11."))
+      tableau(u"fullscreen"_s, tr("Ouvre la fenêtre en plein écran, la division à la taille de l'écran, comme F11.")),
+      optionFiche(u"fiche"_s,
+                  tr("Écrit une fiche d'exercices en PDF, avec son corrigé, au lieu d'ouvrir la fenêtre : les "
+                     "divisions données par --division, ou tirées au niveau de --niveau."),
+                  tr("fichier.pdf")),
+      optionPreparer(u"preparer"_s, tr("Ouvre la petite fenêtre qui prépare une fiche d'exercices en PDF, au lieu du "
+                                       "tableau.")),
+      optionNiveau(u"niveau"_s,
+                   tr("Coche ce niveau, 1, 2 ou 3, et empêche d'en choisir un autre ; avec --fiche, le niveau des "
+                      "divisions tirées."),
+                   tr("niveau")),
+      optionNombre(u"nombre"_s, tr("Avec --fiche, le nombre de divisions tirées, de 1 à %1 (%2 sans cette option).")
+                                    .arg(Fiche::nombreMax).arg(Fiche::nombreParDefaut),
+                   tr("nombre")),
+      optionZero(u"zero"_s, tr("Ne tire que des divisions dont le quotient a un zéro parmi ses chiffres."))
 {
     analyseur.setApplicationDescription(
         tr("KORALUME : entraînement à la division euclidienne posée, pour les enfants de 8 à 11 ans."));
@@ -58,7 +77,7 @@ LigneDeCommande::LigneDeCommande()
         qt << QCommandLineOption(QString::fromLatin1(option));
     for (QCommandLineOption &o : qt)
         o.setFlags(QCommandLineOption::HiddenFromHelp);
-    for (const QCommandLineOption &o : QList<QCommandLineOption>{aide, version, division, dialogue, tableau} + qt) {
+    for (const QCommandLineOption &o : QList<QCommandLineOption>{aide, version, division, dialogue, tableau, optionFiche, optionPreparer, optionNiveau, optionNombre, optionZero} + qt) {
         analyseur.addOption(o);
         (o.valueName().isEmpty() ? sansValeur : avecValeur) << o.names();
     }
@@ -125,5 +144,55 @@ bool LigneDeCommande::lire(const QStringList &arguments)
     }
     poser = analyseur.isSet(dialogue);
     pleinEcran = analyseur.isSet(tableau);
+    zero = analyseur.isSet(optionZero);
+    preparer = analyseur.isSet(optionPreparer);
+    if (analyseur.isSet(optionNiveau)) {
+        bool nombreLu = false;
+        const QString valeur = analyseur.value(optionNiveau);
+        niveau = valeur.toInt(&nombreLu);
+        if (!nombreLu || niveau < 1 || niveau > Niveau::nombre)
+            return refuser(tr("--niveau %1 : le niveau est 1, 2 ou 3.").arg(LecteurEnonce::citer(valeur)));
+    }
+    if (analyseur.isSet(optionNombre) && !analyseur.isSet(optionFiche))
+        return refuser(tr("--nombre ne sert qu'avec --fiche."));
+    if (analyseur.isSet(optionFiche))
+        return lireFiche();
+    return true;
+}
+
+bool LigneDeCommande::lireFiche()
+{
+    fiche = analyseur.value(optionFiche);
+    if (!fiche.endsWith(u".pdf"_s, Qt::CaseInsensitive) || QFileInfo(fiche).fileName().size() <= 4)
+        return refuser(tr("--fiche %1 : le nom du fichier doit finir par .pdf, par exemple divisions.pdf.")
+                           .arg(LecteurEnonce::citer(fiche, LecteurEnonce::longueurCheminCite)));
+    if (poser || pleinEcran || preparer)
+        return refuser(tr("--fiche n'ouvre pas de fenêtre : --poser, --preparer et --fullscreen ne vont pas avec elle."));
+    if (!divisions.empty()) {
+        if (niveau != 0 || zero || analyseur.isSet(optionNombre))
+            return refuser(tr("--fiche prend soit des --division, soit --niveau avec --nombre et --zero, pas les deux."));
+        if (int(divisions.size()) > Fiche::nombreMax)
+            return refuser(tr("%1 divisions données : une fiche en tient de 1 à %2.")
+                               .arg(divisions.size())
+                               .arg(Fiche::nombreMax));
+        return true;
+    }
+    if (niveau == 0)
+        return refuser(tr("--fiche demande les divisions, par --division, ou un niveau, par --niveau 1, 2 ou 3."));
+    nombre = Fiche::nombreParDefaut;
+    if (analyseur.isSet(optionNombre)) {
+        bool nombreLu = false;
+        const QString valeur = analyseur.value(optionNombre);
+        nombre = valeur.toInt(&nombreLu);
+        if (!nombreLu || nombre < 1 || nombre > Fiche::nombreMax)
+            return refuser(tr("--nombre %1 : une fiche tient de 1 à %2 divisions.")
+                               .arg(LecteurEnonce::citer(valeur))
+                               .arg(Fiche::nombreMax));
+    }
+    if (!Tirage::suffit(quint8(niveau), zero, nombre))
+        return refuser(zero ? tr("--nombre %1 : le niveau %2 n'a pas %1 divisions différentes avec un zéro au quotient.")
+                                  .arg(nombre)
+                                  .arg(niveau)
+                            : tr("--nombre %1 : le niveau %2 n'a pas %1 divisions différentes.").arg(nombre).arg(niveau));
     return true;
 }

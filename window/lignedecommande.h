@@ -35,14 +35,20 @@ public:
     std::vector<Enonce> divisions;
     bool poser = false;
     bool pleinEcran = false;
+    bool preparer = false; // the window that prepares a worksheet, instead of the board
+    QString fiche;    // the worksheet to write instead of opening the window
+    int niveau = 0;   // the level checked and locked, 1 to 3; 0 when the child chooses
+    int nombre = 0;   // divisions drawn for the worksheet
+    bool zero = false; // draw only divisions whose quotient holds a 0
 
     static constexpr int statutErreur = 2;
     static constexpr int statutSansEcran = 3;
 
 private:
     bool refuser(const QString &message);
+    bool lireFiche();
 
     QCommandLineParser analyseur;
-    QCommandLineOption aide, version, division, dialogue, tableau;
+    QCommandLineOption aide, version, division, dialogue, tableau, optionFiche, optionPreparer, optionNiveau, optionNombre, optionZero;
     QStringList avecValeur, sansValeur; // the names of every option, Qt's included
 };

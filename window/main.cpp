@@ -35,6 +35,8 @@ int main(int argc, char *argv[])
         }
         sansEcran = options->sansEcran();
     }
+    if (!options->fiche.isEmpty())
+        return Demarrage::ecrireFiche(argc, argv, *options);
 
     const std::unique_ptr<QApplication> app = Demarrage::application(argc, argv, sansEcran);
     // Lets a Wayland desktop match the window with the installed desktop entry and its icon.

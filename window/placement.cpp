@@ -29,7 +29,7 @@ namespace {
 
 using G = Geometrie;
 
-constexpr int texteChiffre = 21, texteNiveau = 11, texteScore = 16, texteSigne = 19, texteInferieur = 21;
+constexpr int texteChiffre = G::policeChiffre, texteNiveau = 11, texteScore = 16, texteSigne = 19, texteInferieur = 21;
 
 // Paints its whole rectangle, the window colour first, so Qt repaints only the control when
 // it changes, not the bubble, text or picture under it. Boxes and buttons fill their rounded
