@@ -53,6 +53,10 @@ QString Bulle::texte(Message code, quint32 partiel, quint32 diviseur)
         return tr("Le reste n'est pas correct. Recommence.");
     case Message::produitFaux:
         return tr("Le produit n'est pas correct. Recommence.");
+    case Message::quotientFaux:
+        return tr("Le quotient n'est pas correct. Recommence.");
+    case Message::diviseurFaux:
+        return tr("Le diviseur n'est pas correct. Recommence.");
     case Message::dividendeFaux:
         return tr("Le dividende n'est pas correct. Recommence.");
     case Message::bienAvecAide:

@@ -59,6 +59,8 @@ struct Description
         case M::voiciLaReponse:  return {G::fin,      rien,              false, A::niveau};
         case M::invitation:      return {G::remarque, rien,              false, A::niveau};
         case M::accueil:         return {G::remarque, rien,              false, A::niveau};
+        case M::quotientFaux:    return {G::erreur,   rien,              true,  rien};
+        case M::diviseurFaux:    return {G::erreur,   rien,              true,  rien};
         }
         // Only a value outside the enumeration gets here.
         return {G::remarque, rien, false, rien};

@@ -20,10 +20,12 @@ enum class Message : int {
     plusGrand = 12,
     inegaliteFausse = 13,
     resteFaux = 14,
-    produitFaux = 15,
+    produitFaux = 15,      // neither factor of the equality is right
     dividendeFaux = 17,
     bienAvecAide = 18,
     voiciLaReponse = 19,
     invitation = 20,       // click "Nouvelle division", once a level is chosen
     accueil = 21,          // the greeting the window opens with
+    quotientFaux = 22,     // the equality's divisor is right, its quotient is not
+    diviseurFaux = 23,     // the equality's quotient is right, its divisor is not
 };

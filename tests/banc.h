@@ -325,7 +325,7 @@ public:
                        QString::number(d.reste()), QString::number(d.reste()), QString::number(d.diviseur));
         cliquer(u"valid"_s);
     }
-    // Presses "A l'aide !" until the exercise is over, as far as it goes; returns how many times.
+    // Presses "À l'aide !" until the exercise is over, as far as it goes; returns how many times.
     int finirParAide()
     {
         constexpr int auPlus = 40; // more than any exercise needs

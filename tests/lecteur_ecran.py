@@ -216,15 +216,20 @@ def scenario():
         echec("%d pauses passées en %.2f s" % (pointes, duree))
     print("oui : réponse immédiate, puis %d pauses en %.2f s" % (pointes, duree), flush=True)
 
-    # The same message twice is heard twice.
+    # An empty box is no answer: the question is asked again, and heard again.
     valider = f.nomme("push button", "valider")
     attendre(lambda: montre(valider), "valider à l'écran")
+    f.appuyer(valider)
+    dit(combien, 2)
+
+    # The same message twice is heard twice (the first quotient digit is never 0).
+    reponse = f.nomme("text", "réponse")
     for fois in (1, 2):
+        reponse.queryEditableText().setTextContents("0")
         f.appuyer(valider)
         dit("Non, essaye à nouveau. " + combien, fois)
 
     # A whole quotient digit typed in the answer box, then the next digit brought down by its press.
-    reponse = f.nomme("text", "réponse")
     q = partiel // diviseur
     for valeur, suite in ((q, "Combien font %d fois %d ?" % (q, diviseur)),
                           (q * diviseur, "Que reste-t-il si l'on enlève %d à %d ?" % (q * diviseur, partiel)),

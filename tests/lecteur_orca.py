@@ -311,11 +311,13 @@ def scenario(orca):
     dits = orca.calme(["KORALUME."])
     bonjour = ("Bonjour ! Pour t'entraîner à faire des divisions euclidiennes, "
                "choisis un niveau de difficulté.")
-    dit(dits, ["KORALUME.", "notification " + bonjour, "Quitter bouton."])
+    # The focus starts on the levels: Space chooses the first, and Orca says so.
+    dit(dits, ["KORALUME.", "notification " + bonjour, "niveau 1"])
 
     invitation = "Clique sur Nouvelle division pour lancer un nouvel exercice."
-    dits = cliquer(orca, lambda d: d.endswith("niveau 1"), egale("niveau 1"), ["notification " + invitation])
-    dit(dits, ["sélectionné bouton radio"])
+    dits = orca.touches("space", attendu=["notification " + invitation])
+    dit(dits, ["notification " + invitation])
+    dit(dits, ["sélectionné"])
     question = " est-il assez grand pour contenir le diviseur ? (clique sur oui ou non)"
     dits = cliquer(orca, lambda d: "Nouvelle division" in d and "Clique" not in d, egale("Nouvelle"),
                    [question])

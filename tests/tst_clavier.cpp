@@ -64,6 +64,8 @@ class TestClavier : public QObject
 private slots:
     void exercice_data();
     void exercice();
+    void toucheTenue_data();
+    void toucheTenue();
     void marque_data();
     void marque();
 
@@ -114,10 +116,8 @@ void TestClavier::exercice()
     qApp->installEventFilter(&souris);
     const QString niv = u"niv"_s + QString::number(niveau);
 
-    // The levels: Tab from "Quitter" enters them on the first; the arrows move and choose.
-    QTRY_COMPARE(focus(), u"Button1"_s);
-    touche(b, Qt::Key_Tab);
-    QCOMPARE(focus(), u"niv1"_s);
+    // The levels have the focus at start, on the first; the arrows move and choose.
+    QTRY_COMPARE(focus(), u"niv1"_s);
     if (niveau == 1)
         touche(b, Qt::Key_Space);
     for (int n = 1; n < niveau; ++n)
@@ -127,8 +127,8 @@ void TestClavier::exercice()
     QCOMPARE(b.etat().niveau, quint8(niveau));
     QCOMPARE(b.bulle(), invitation);
 
-    // "Nouvelle division" stands just before the levels.
-    touche(b, Qt::Key_Tab, Qt::ShiftModifier);
+    // "Nouvelle division" comes next after the levels.
+    touche(b, Qt::Key_Tab);
     QCOMPARE(focus(), u"demarrer"_s);
     b.hasard.imposer(quint8(niveau), dividende, diviseur);
     touche(b, Qt::Key_Space);
@@ -181,13 +181,14 @@ void TestClavier::exercice()
     for (std::size_t j = 0; j < d.tours.size(); ++j) {
         const auto &t = d.tours[j];
         if (j == 0) {
-            // Enter in the answer box validates nothing.
-            ecrire(b, QString::number(t.chiffre));
+            // Enter in the answer box validates, as "valider" does; with the box empty, the
+            // owl asks again and nothing is counted. A letter does not go in.
             touche(b, Qt::Key_Return);
             QCOMPARE(b.bulle(), combienDeFois(t.partiel, diviseur));
-            QCOMPARE(focus(), u"reponse"_s);
-            touche(b, Qt::Key_Backspace);
-            valider(QString::number((t.chiffre + 1) % 10));
+            QCOMPARE(b.etat().erreurs, erreurs);
+            ecrire(b, u"a"_s + QString::number((t.chiffre + 1) % 10));
+            QCOMPARE(b.texte(u"reponse"_s), QString::number((t.chiffre + 1) % 10));
+            touche(b, Qt::Key_Return);
             ++erreurs;
             QCOMPARE(b.bulle(), essayeEncore + combienDeFois(t.partiel, diviseur));
             QCOMPARE(focus(), u"reponse"_s);
@@ -198,8 +199,8 @@ void TestClavier::exercice()
         QCOMPARE(b.bulle(), combienFont(t.chiffre, diviseur));
         QCOMPARE(focus(), u"reponse"_s);
         if (j == 0) {
-            // The help, past "valider" and "Quitter".
-            for (const char *arret : {"valid", "Button1", "hilfe"}) {
+            // The help, just past "valider".
+            for (const char *arret : {"valid", "hilfe"}) {
                 touche(b, Qt::Key_Tab);
                 QCOMPARE(focus(), QString::fromLatin1(arret));
             }
@@ -249,8 +250,11 @@ void TestClavier::exercice()
         ecrire(b, QString::number(valeur));
         touche(b, Qt::Key_Tab);
     }
+    // "valider" comes next; Enter in any box of the equality validates it too.
     QCOMPARE(focus(), u"valid"_s);
-    touche(b, Qt::Key_Space);
+    touche(b, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(focus(), u"dv2"_s);
+    touche(b, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(b.bulle(), bienAvecAide);
     QCOMPARE(b.texte(u"Label19"_s), u"Tu t'es trompé %1 fois"_s.arg(erreurs));
     QCOMPARE(b.lirePlateau(), d.grille);
@@ -258,6 +262,55 @@ void TestClavier::exercice()
     QCOMPARE(focus(), niv);
     QVERIFY(!b.fm.isHidden());
     QCOMPARE(souris.vus, 0);
+}
+
+void TestClavier::toucheTenue_data()
+{
+    QTest::addColumn<int>("ou");    // 1: oui, 2: a dividend digit, 3: the equality
+    QTest::addColumn<int>("toucheTenue");
+    QTest::newRow("Espace sur oui") << 1 << int(Qt::Key_Space);
+    QTest::newRow("Entrée sur oui") << 1 << int(Qt::Key_Return);
+    QTest::newRow("Espace sur un chiffre") << 2 << int(Qt::Key_Space);
+    QTest::newRow("Entrée sur un chiffre") << 2 << int(Qt::Key_Return);
+    QTest::newRow("Entrée dans l'égalité") << 3 << int(Qt::Key_Return);
+}
+
+// A held key is one press: its repeats, sent where the focus then is, answer nothing. Each
+// place is the wrong answer, so that a repeat let through would be seen.
+void TestClavier::toucheTenue()
+{
+    QFETCH(int, ou);
+    QFETCH(int, toucheTenue);
+    const auto k = Qt::Key(toucheTenue);
+    const Division d(2, 1987, 12);
+    Banc b;
+    b.nouvelle(2, 1987, 12); // 1 under the arc: oui is wrong
+    QString attendue = u"Erreur ! 1 est plus petit que 12. Clique sur « non »."_s;
+    if (ou == 2) {
+        b.trouverPartiel(d);
+        for (const QString &r : {u"1"_s, u"12"_s, u"7"_s})
+            b.repondre(r);
+        attendue = essayeEncore + abaisser; // the focus is on column 2, column 4 is the one
+    }
+    if (ou == 3) {
+        b.trouverPartiel(d);
+        b.jouerChiffres(d);
+        b.remplirEgalite(u"1988"_s, u"12"_s, u"165"_s, u"7"_s, u"7"_s, u"12"_s);
+        b.w(u"dd"_s)->setFocus(Qt::OtherFocusReason);
+        attendue = u"Le dividende n'est pas correct. Recommence."_s;
+    }
+    const quint32 erreursAvant = b.etat().erreurs;
+    const Etape etape = b.etat().etape;
+    const QString texte = k == Qt::Key_Space ? u" "_s : u"\r"_s;
+    QTest::keyPress(b.fm.windowHandle(), k);
+    for (int i = 0; i < 5; ++i) {
+        QKeyEvent repetee(QEvent::KeyPress, k, Qt::NoModifier, texte, true);
+        QApplication::sendEvent(QApplication::focusWidget(), &repetee);
+    }
+    QTest::keyRelease(b.fm.windowHandle(), k);
+    QCOMPARE(b.bulle(), attendue);
+    QCOMPARE(b.etat().erreurs, erreursAvant + 1);
+    QCOMPARE(b.etat().etape, etape);
 }
 
 void TestClavier::marque_data()

@@ -248,31 +248,36 @@ void TestDivision::mauvaisesReponses_data()
     QTest::addColumn<int>("etape");
     QTest::addColumn<QString>("tape");
     QTest::addColumn<QString>("bulle");
-    const QString q = u"Non, essaye à nouveau. Dans 19, combien de fois peut-on mettre 12 ?"_s;
-    const QString p = u"Non, essaye à nouveau. Combien font 1 fois 12 ?"_s;
-    const QString r = u"Non, essaye à nouveau. Que reste-t-il si l'on enlève 12 à 19 ?"_s;
-    QTest::newRow("quotient faux") << 2 << u"2"_s << q;
-    QTest::newRow("quotient vide") << 2 << QString() << q;
-    QTest::newRow("quotient zero devant") << 2 << u"01"_s << q;
-    QTest::newRow("quotient espace devant") << 2 << u" 1"_s << q;
-    QTest::newRow("quotient espace derriere") << 2 << u"1 "_s << q;
-    QTest::newRow("quotient signe") << 2 << u"+1"_s << q;
-    QTest::newRow("produit faux") << 3 << u"13"_s << p;
-    QTest::newRow("produit zero devant") << 3 << u"012"_s << p;
-    QTest::newRow("produit vide") << 3 << QString() << p;
-    QTest::newRow("produit chiffres arabes") << 3 << u"\u0661\u0662"_s << p;
-    QTest::newRow("produit pleine chasse") << 3 << u"\uFF11\uFF12"_s << p;
-    QTest::newRow("reste faux") << 4 << u"8"_s << r;
-    QTest::newRow("reste avec point") << 4 << u"7.0"_s << r;
-    QTest::newRow("reste espace") << 4 << u" 7"_s << r;
+    QTest::addColumn<int>("valideePar"); // 0: a click on "valider", or this key in the box
+    const QString q = u"Dans 19, combien de fois peut-on mettre 12 ?"_s;
+    const QString p = u"Combien font 1 fois 12 ?"_s;
+    const QString r = u"Que reste-t-il si l'on enlève 12 à 19 ?"_s;
+    const QString non = u"Non, essaye à nouveau. "_s;
+    QTest::newRow("quotient faux") << 2 << u"2"_s << non + q << 0;
+    QTest::newRow("quotient faux, Entrée") << 2 << u"2"_s << non + q << int(Qt::Key_Return);
+    QTest::newRow("quotient zero devant") << 2 << u"01"_s << non + q << 0;
+    QTest::newRow("produit faux, Entrée du pavé") << 3 << u"13"_s << non + p << int(Qt::Key_Enter);
+    QTest::newRow("produit zero devant") << 3 << u"012"_s << non + p << 0;
+    QTest::newRow("reste faux") << 4 << u"8"_s << non + r << 0;
+    QTest::newRow("reste avec point") << 4 << u"7.0"_s << non + r << 0; // the point does not go in: 70
+    // No answer: the owl asks again, and nothing is counted.
+    QTest::newRow("quotient vide") << 2 << QString() << q << 0;
+    QTest::newRow("quotient vide, Entrée") << 2 << QString() << q << int(Qt::Key_Return);
+    QTest::newRow("produit vide") << 3 << QString() << p << 0;
+    QTest::newRow("produit d'espaces") << 3 << u"  "_s << p << 0;
+    QTest::newRow("produit de lettres") << 3 << u"dz"_s << p << 0;
+    QTest::newRow("produit chiffres arabes") << 3 << u"\u0661\u0662"_s << p << 0;
+    QTest::newRow("produit pleine chasse") << 3 << u"\uFF11\uFF12"_s << p << 0;
 }
 
-// A wrong answer costs one error and leaves the board and the step as they were.
+// A wrong answer costs one error and leaves the board and the step as they were; no answer
+// costs nothing.
 void TestDivision::mauvaisesReponses()
 {
     QFETCH(int, etape);
     QFETCH(QString, tape);
     QFETCH(QString, bulle);
+    QFETCH(int, valideePar);
     Banc b;
     b.nouvelle(2, 1987, 12);
     b.cliquer(u"non"_s);
@@ -281,9 +286,15 @@ void TestDivision::mauvaisesReponses()
     for (int i = 2; i < etape; ++i)
         b.repondre(justes[i - 2]);
     const Grille avant = b.lirePlateau();
-    b.repondre(tape);
+    b.taper(u"reponse"_s, tape);
+    if (valideePar)
+        QTest::keyClick(b.w(u"reponse"_s), Qt::Key(valideePar),
+                        valideePar == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    else
+        b.cliquer(u"valid"_s);
     QCOMPARE(b.bulle(), bulle);
-    QCOMPARE(b.etat().erreurs, 1u);
+    const quint32 erreurs = bulle.startsWith(u"Non"_s) ? 1 : 0;
+    QCOMPARE(b.etat().erreurs, erreurs);
     QCOMPARE(int(b.etat().etape), etape);
     QCOMPARE(b.lirePlateau(), avant);
     QCOMPARE(b.texte(u"reponse"_s), QString());
@@ -292,7 +303,7 @@ void TestDivision::mauvaisesReponses()
     const QString bonnes[] = {u"1"_s, u"12"_s, u"7"_s};
     b.repondre(bonnes[etape - 2]);
     QCOMPARE(int(b.etat().etape), etape + 1);
-    QCOMPARE(b.etat().erreurs, 1u);
+    QCOMPARE(b.etat().erreurs, erreurs);
 }
 
 // Any dividend digit but the next one is an error; the first column is never one.

@@ -37,34 +37,51 @@ void TestEgalite::verification_data()
 {
     QTest::addColumn<QStringList>("panneau"); // dd, dv, qt, rs, rs2, dv2
     QTest::addColumn<QString>("bulle");
+    QTest::addColumn<QString>("focus"); // the box to mend; none once it is right
+    QTest::addColumn<int>("valideePar"); // 0: a click on "valider", or this key in the last box
     const QString fauxDividende = u"Le dividende n'est pas correct. Recommence."_s;
+    const QString fauxQuotient = u"Le quotient n'est pas correct. Recommence."_s;
+    const QString fauxDiviseur = u"Le diviseur n'est pas correct. Recommence."_s;
     const QString fauxProduit = u"Le produit n'est pas correct. Recommence."_s;
     const QString fauxReste = u"Le reste n'est pas correct. Recommence."_s;
     const QString fauxInegalite = u"L'inégalité n'est pas correcte."_s;
     const QString bravo = u"Bravo, tu peux essayer une nouvelle division."_s;
-    QTest::newRow("juste") << QStringList{u"1987"_s, u"12"_s, u"165"_s, u"7"_s, u"7"_s, u"12"_s} << bravo;
-    QTest::newRow("facteurs echanges") << QStringList{u"1987"_s, u"165"_s, u"12"_s, u"7"_s, u"7"_s, u"12"_s} << bravo;
-    QTest::newRow("dividende faux avant tout") << QStringList{u"1988"_s, u""_s, u""_s, u""_s, u""_s, u""_s}
-                                               << fauxDividende;
-    QTest::newRow("dividende zero devant") << QStringList{u"01987"_s, u"12"_s, u"165"_s, u"7"_s, u"7"_s, u"12"_s}
-                                           << fauxDividende;
-    QTest::newRow("dividende espace") << QStringList{u"1987 "_s, u"12"_s, u"165"_s, u"7"_s, u"7"_s, u"12"_s}
-                                      << fauxDividende;
-    QTest::newRow("diviseur deux fois") << QStringList{u"1987"_s, u"12"_s, u"12"_s, u"7"_s, u"7"_s, u"12"_s}
-                                        << fauxProduit;
-    QTest::newRow("quotient faux") << QStringList{u"1987"_s, u"12"_s, u"166"_s, u"7"_s, u"7"_s, u"12"_s} << fauxProduit;
-    QTest::newRow("reste faux") << QStringList{u"1987"_s, u"12"_s, u"165"_s, u"8"_s, u"7"_s, u"12"_s} << fauxReste;
-    QTest::newRow("reste d'inegalite faux") << QStringList{u"1987"_s, u"12"_s, u"165"_s, u"7"_s, u"8"_s, u"12"_s}
-                                            << fauxInegalite;
-    QTest::newRow("inegalite a l'envers") << QStringList{u"1987"_s, u"12"_s, u"165"_s, u"7"_s, u"12"_s, u"7"_s}
-                                          << fauxInegalite;
+    const QString encore = u"Complète l'égalité avec le dividende, le diviseur, le quotient et le reste, puis "
+                           "complète l'inégalité."_s;
+    const auto ligne = [](const char *nom, QStringList panneau, const QString &bulle, const QString &focus,
+                          int touche = 0) { QTest::newRow(nom) << panneau << bulle << focus << touche; };
+    ligne("juste", {u"1987"_s, u"12"_s, u"165"_s, u"7"_s, u"7"_s, u"12"_s}, bravo, {});
+    ligne("juste, Entrée", {u"1987"_s, u"12"_s, u"165"_s, u"7"_s, u"7"_s, u"12"_s}, bravo, {}, Qt::Key_Return);
+    ligne("facteurs echanges", {u"1987"_s, u"165"_s, u"12"_s, u"7"_s, u"7"_s, u"12"_s}, bravo, {});
+    // A number as it is written by hand: the thousands apart, spaces around.
+    ligne("dividende en milliers", {u"1 987"_s, u"12"_s, u"165"_s, u"7"_s, u"7"_s, u"12"_s}, bravo, {});
+    ligne("milliers insecables", {u"1\u202f987"_s, u"12"_s, u"165"_s, u"7"_s, u"7"_s, u"12"_s}, bravo, {});
+    ligne("espaces autour", {u"1987 "_s, u" 12"_s, u" 165 "_s, u"7"_s, u"7"_s, u"12"_s}, bravo, {});
+    ligne("dividende faux avant tout", {u"1988"_s, u""_s, u""_s, u""_s, u""_s, u""_s}, fauxDividende, u"dd"_s);
+    ligne("dividende faux, Entrée du pavé", {u"1988"_s, u"12"_s, u"165"_s, u"7"_s, u"7"_s, u"12"_s}, fauxDividende,
+          u"dd"_s, Qt::Key_Enter);
+    ligne("dividende zero devant", {u"01987"_s, u"12"_s, u"165"_s, u"7"_s, u"7"_s, u"12"_s}, fauxDividende, u"dd"_s);
+    ligne("milliers mal groupes", {u"19 87"_s, u"12"_s, u"165"_s, u"7"_s, u"7"_s, u"12"_s}, fauxDividende, u"dd"_s);
+    // The factor that is wrong is named, the divisor being where the child put it.
+    ligne("diviseur deux fois", {u"1987"_s, u"12"_s, u"12"_s, u"7"_s, u"7"_s, u"12"_s}, fauxQuotient, u"qt"_s);
+    ligne("quotient faux", {u"1987"_s, u"12"_s, u"166"_s, u"7"_s, u"7"_s, u"12"_s}, fauxQuotient, u"qt"_s);
+    ligne("quotient faux en premier", {u"1987"_s, u"166"_s, u"12"_s, u"7"_s, u"7"_s, u"12"_s}, fauxQuotient, u"dv"_s);
+    ligne("diviseur faux", {u"1987"_s, u"13"_s, u"165"_s, u"7"_s, u"7"_s, u"12"_s}, fauxDiviseur, u"dv"_s);
+    ligne("diviseur faux en second", {u"1987"_s, u"165"_s, u"13"_s, u"7"_s, u"7"_s, u"12"_s}, fauxDiviseur, u"qt"_s);
+    ligne("deux facteurs faux", {u"1987"_s, u"13"_s, u"166"_s, u"7"_s, u"7"_s, u"12"_s}, fauxProduit, u"dv"_s);
+    ligne("reste faux", {u"1987"_s, u"12"_s, u"165"_s, u"8"_s, u"7"_s, u"12"_s}, fauxReste, u"rs"_s);
+    ligne("reste d'inegalite faux", {u"1987"_s, u"12"_s, u"165"_s, u"7"_s, u"8"_s, u"12"_s}, fauxInegalite, u"rs2"_s);
+    ligne("inegalite a l'envers", {u"1987"_s, u"12"_s, u"165"_s, u"7"_s, u"12"_s, u"7"_s}, fauxInegalite, u"rs2"_s);
+    ligne("diviseur d'inegalite faux", {u"1987"_s, u"12"_s, u"165"_s, u"7"_s, u"7"_s, u"13"_s}, fauxInegalite,
+          u"dv2"_s);
     // Two wrong at once: the check made first speaks.
-    QTest::newRow("produit et reste faux") << QStringList{u"1987"_s, u"12"_s, u"166"_s, u"8"_s, u"7"_s, u"12"_s}
-                                           << fauxProduit;
-    QTest::newRow("reste et inegalite faux") << QStringList{u"1987"_s, u"12"_s, u"165"_s, u"8"_s, u"8"_s, u"12"_s}
-                                             << fauxReste;
-    QTest::newRow("diviseur d'inegalite vide") << QStringList{u"1987"_s, u"12"_s, u"165"_s, u"7"_s, u"7"_s, u""_s}
-                                               << fauxInegalite;
+    ligne("produit et reste faux", {u"1987"_s, u"12"_s, u"166"_s, u"8"_s, u"7"_s, u"12"_s}, fauxQuotient, u"qt"_s);
+    ligne("reste et inegalite faux", {u"1987"_s, u"12"_s, u"165"_s, u"8"_s, u"8"_s, u"12"_s}, fauxReste, u"rs"_s);
+    // A box left empty is no answer yet: asked again, nothing counted, the focus put in it.
+    ligne("tout vide, Entrée", {u""_s, u""_s, u""_s, u""_s, u""_s, u""_s}, encore, u"dd"_s, Qt::Key_Return);
+    ligne("quotient vide", {u"1987"_s, u"12"_s, u""_s, u"7"_s, u"7"_s, u"12"_s}, encore, u"qt"_s);
+    ligne("diviseur d'inegalite vide", {u"1987"_s, u"12"_s, u"165"_s, u"7"_s, u"7"_s, u""_s}, encore, u"dv2"_s);
+    ligne("espaces seuls", {u"1987"_s, u"12"_s, u"165"_s, u"  "_s, u"7"_s, u"12"_s}, encore, u"rs"_s);
 }
 
 // Checks run in a fixed order; a failed one costs one error and keeps what was typed.
@@ -72,6 +89,8 @@ void TestEgalite::verification()
 {
     QFETCH(QStringList, panneau);
     QFETCH(QString, bulle);
+    QFETCH(QString, focus);
+    QFETCH(int, valideePar);
     const Division d(2, 1987, 12);
     Banc b;
     jusquALEgalite(b, d);
@@ -80,10 +99,14 @@ void TestEgalite::verification()
                                u"plus"_s, u"inf"_s})
         QVERIFY(b.montre(nom));
     b.remplirEgalite(panneau[0], panneau[1], panneau[2], panneau[3], panneau[4], panneau[5]);
-    b.cliquer(u"valid"_s);
+    if (valideePar)
+        QTest::keyClick(b.w(u"dv2"_s), Qt::Key(valideePar),
+                        valideePar == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    else
+        b.cliquer(u"valid"_s);
     QCOMPARE(b.bulle(), bulle);
     const bool juste = bulle.startsWith(u"Bravo"_s);
-    QCOMPARE(b.etat().erreurs, juste ? 0u : 1u);
+    QCOMPARE(b.etat().erreurs, juste || bulle.startsWith(u"Complète"_s) ? 0u : 1u);
     const QString noms[] = {u"dd"_s, u"dv"_s, u"qt"_s, u"rs"_s, u"rs2"_s, u"dv2"_s};
     for (int i = 0; i < 6; ++i)
         QCOMPARE(b.texte(noms[i]), panneau[i]);
@@ -91,6 +114,8 @@ void TestEgalite::verification()
     QCOMPARE(b.montre(u"hilfe"_s), !juste);
     QCOMPARE(b.montre(u"RadioGroup1"_s), juste);
     QCOMPARE(b.texte(u"Label19"_s), juste ? u"Tu t'es trompé 0 fois"_s : QString());
+    if (!juste)
+        QTRY_COMPARE(QApplication::focusWidget(), b.w(focus));
 }
 
 void TestEgalite::finSansAide_data()
@@ -114,7 +139,7 @@ void TestEgalite::finSansAide()
     b.nouvelle(d.niveau, d.dividende, d.diviseur);
     b.cliquer(d.chiffresSousArc == 1 ? u"non"_s : u"oui"_s); // wrong
     b.trouverPartiel(d);
-    b.repondre(u"x"_s); // wrong
+    b.repondre(u"0"_s); // wrong: the first quotient digit is never 0
     b.jouerChiffres(d);
     b.ecrireEgalite(d);
     QCOMPARE(b.bulle(), u"Bravo, tu peux essayer une nouvelle division."_s);
@@ -330,7 +355,7 @@ void TestEgalite::plusDeMarquesRouges()
     QCOMPARE(b.bulle(), u"Bravo, tu peux essayer une nouvelle division."_s);
 }
 
-// A child clicking "valider" 300 times on an empty box is told 300, not a wrapped count.
+// A child giving the same wrong answer 300 times is told 300, not a wrapped count.
 void TestEgalite::compteursSansDebordement()
 {
     const Division d(1, 21, 9);
@@ -338,7 +363,7 @@ void TestEgalite::compteursSansDebordement()
     b.nouvelle(1, 21, 9);
     b.trouverPartiel(d);
     for (int i = 0; i < 300; ++i)
-        b.cliquer(u"valid"_s);
+        b.repondre(u"9"_s);
     b.finirParAide();
     QCOMPARE(b.texte(u"Label19"_s), u"Tu t'es trompé 300 fois"_s);
 }

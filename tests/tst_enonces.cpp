@@ -10,6 +10,7 @@
 #include "tutor/lecteurenonce.h"
 #include "window/dialogueposer.h"
 #include "window/lignedecommande.h"
+#include "window/sourdine.h"
 
 #include <QClipboard>
 #include <QLayout>
@@ -23,6 +24,7 @@ private slots:
     void bords();
     void limitesDuPlateau();
     void dialogue();
+    void poserDepuisLaFenetre();
     void coller_data();
     void coller();
 };
@@ -168,6 +170,50 @@ void TestEnonces::dialogue()
     b.fm.poser({d.enonce()});
     QVERIFY(coche(b, 3));
     jouerJusquauBout(b, Division(3, 23456, 23));
+}
+
+// Ctrl+D asks for another division in the middle of an exercise: "Annuler" leaves it as it was;
+// a division typed and accepted with a double Enter is posed at once, the second Enter
+// answering nothing, and the series given before goes on after it.
+void TestEnonces::poserDepuisLaFenetre()
+{
+    Banc b;
+    b.fm.poser({Enonce{85, 4}, Enonce{4063, 10}});
+    // Offscreen, the window below gets the keyboard back only when it asks for it, as a desktop gives it.
+    const auto reprendre = [&b] {
+        b.fm.activateWindow();
+        return QTest::qWaitForWindowActive(&b.fm);
+    };
+    const auto demander = [&]() -> DialoguePoser * {
+        if (!reprendre())
+            return nullptr;
+        QTest::keyClick(b.fm.windowHandle(), Qt::Key_D, Qt::ControlModifier);
+        auto *d = b.fm.findChild<DialoguePoser *>();
+        return d && d->isVisible() && QTest::qWaitForWindowActive(d) ? d : nullptr;
+    };
+    const QString bulle = b.bulle();
+    const Grille avant = b.lirePlateauEntier();
+    DialoguePoser *d = demander();
+    QVERIFY(d);
+    QTest::keyClick(d->windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!b.fm.findChild<DialoguePoser *>());
+    QCOMPARE(b.bulle(), bulle);
+    QCOMPARE(b.lirePlateauEntier(), avant);
+
+    d = demander();
+    QVERIFY(d);
+    for (QChar c : u"98765/43"_s)
+        QTest::keyClick(d->windowHandle(), c.toLatin1());
+    QTest::keyClick(d->windowHandle(), Qt::Key_Return);
+    QVERIFY(reprendre());
+    QTest::keyClick(b.fm.windowHandle(), Qt::Key_Return);
+    QVERIFY(coche(b, 3));
+    QVERIFY2(!b.bulle().startsWith(u"Erreur"_s), qPrintable(b.bulle()));
+    QCOMPARE(b.etat().erreurs, 0u);
+    QTRY_VERIFY(!qApp->findChild<Sourdine *>());
+    jouerJusquauBout(b, Division(3, 98765, 43));
+    b.cliquer(u"demarrer"_s);
+    jouerJusquauBout(b, Division(2, 4063, 10));
 }
 
 void TestEnonces::coller_data()

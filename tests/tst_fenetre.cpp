@@ -131,7 +131,7 @@ void TestFenetre::disposition_data()
     ligne(u"niv2"_s, {80, 380, 73, 25}, comic, 11, u"niveau 2"_s, true);
     ligne(u"niv3"_s, {80, 404, 65, 25}, comic, 11, u"niveau 3"_s, true);
     ligne(u"Button1"_s, {56, 576, 129, 33}, comic, 13, u"Quitter"_s, true);
-    ligne(u"hilfe"_s, {272, 436, 121, 33}, comic, 13, u"A l'aide !"_s, false);
+    ligne(u"hilfe"_s, {272, 436, 121, 33}, comic, 13, u"À l'aide !"_s, false);
     ligne(u"dd"_s, {56, 144, 57, 26}, comic, 13, {}, false);
     ligne(u"dv"_s, {136, 144, 57, 26}, comic, 13, {}, false);
     ligne(u"qt"_s, {216, 144, 57, 26}, comic, 13, {}, false);
@@ -347,8 +347,8 @@ void TestFenetre::bullesAide()
 
 void TestFenetre::ordreTabulation()
 {
-    const QStringList ordre{u"reponse"_s, u"valid"_s, u"demarrer"_s, u"niv1"_s, u"niv2"_s, u"niv3"_s, u"Button1"_s,
-                            u"hilfe"_s,   u"dd"_s,    u"dv"_s,       u"qt"_s,   u"rs"_s,   u"rs2"_s,  u"dv2"_s};
+    const QStringList ordre{u"niv1"_s, u"niv2"_s, u"niv3"_s, u"demarrer"_s, u"dd"_s,    u"dv"_s,    u"qt"_s,
+                            u"rs"_s,   u"rs2"_s,  u"dv2"_s,  u"reponse"_s,  u"valid"_s, u"hilfe"_s, u"Button1"_s};
     Banc b;
     QStringList vus;
     QWidget *premier = b.w(ordre.first());
@@ -360,12 +360,22 @@ void TestFenetre::ordreTabulation()
     } while (c && c != premier);
     QCOMPARE(vus, ordre);
 
-    // At start the focus is on "Quitter"; Tab enters the levels on the first, and comes back.
-    QTRY_COMPARE(QApplication::focusWidget(), b.w(u"Button1"_s));
-    QTest::keyClick(b.fm.windowHandle(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), b.w(u"niv1"_s));
+    // At start the focus is on the levels, not on "Quitter", which Tab reaches, and leaves for them.
+    QTRY_COMPARE(QApplication::focusWidget(), b.w(u"niv1"_s));
     QTest::keyClick(b.fm.windowHandle(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), b.w(u"Button1"_s));
+    QTest::keyClick(b.fm.windowHandle(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), b.w(u"niv1"_s));
+
+    // Through a step: the answer, "valider", the help, "Quitter", and round again.
+    const Division d(2, 1987, 12);
+    b.nouvelle(2, 1987, 12);
+    b.trouverPartiel(d);
+    QTRY_COMPARE(QApplication::focusWidget(), b.w(u"reponse"_s));
+    for (const QString &nom : {u"valid"_s, u"hilfe"_s, u"Button1"_s, u"reponse"_s}) {
+        QTest::keyClick(b.fm.windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), b.w(nom));
+    }
 }
 
 void TestFenetre::niveauArretTabulation_data()
@@ -390,14 +400,14 @@ void TestFenetre::niveauArretTabulation()
     for (int n = 1; n <= 3; ++n)
         QCOMPARE(arret(n), n == niveau);
 
-    // From "Nouvelle division", Tab stops on the checked level only, then on "Quitter".
-    QWidget *demarrer = b.w(u"demarrer"_s);
-    demarrer->setFocus(Qt::OtherFocusReason);
-    QTRY_COMPARE(QApplication::focusWidget(), demarrer);
+    // From "Quitter", Tab stops on the checked level only, then on "Nouvelle division".
+    QWidget *quitter = b.w(u"Button1"_s);
+    quitter->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), quitter);
     QTest::keyClick(b.fm.windowHandle(), Qt::Key_Tab);
     QTRY_COMPARE(QApplication::focusWidget(), b.w(u"niv"_s + QString::number(niveau)));
     QTest::keyClick(b.fm.windowHandle(), Qt::Key_Tab);
-    QTRY_COMPARE(QApplication::focusWidget(), b.w(u"Button1"_s));
+    QTRY_COMPARE(QApplication::focusWidget(), b.w(u"demarrer"_s));
 
     const int autre = niveau % 3 + 1;
     b.choisirNiveau(autre);
@@ -419,6 +429,9 @@ void TestFenetre::quitter()
     QFETCH(int, touche);
     Banc b;
     if (touche) {
+        // Tab from the levels, where the focus starts.
+        QTRY_COMPARE(QApplication::focusWidget(), b.w(u"niv1"_s));
+        QTest::keyClick(b.fm.windowHandle(), Qt::Key_Tab);
         QTRY_COMPARE(QApplication::focusWidget(), b.w(u"Button1"_s));
     } else {
         const Division d(2, 4567, 12);
@@ -456,7 +469,7 @@ void TestFenetre::clicAvantNiveau()
 {
     QFETCH(QPoint, point);
     Banc b;
-    QTRY_COMPARE(QApplication::focusWidget(), b.w(u"Button1"_s));
+    QTRY_COMPARE(QApplication::focusWidget(), b.w(u"niv1"_s));
     const QStringList avant = photo(b);
     const QString bulle = b.bulle();
 
@@ -465,8 +478,8 @@ void TestFenetre::clicAvantNiveau()
     QCOMPARE(photo(b), avant);
     QCOMPARE(b.bulle(), bulle);
     QVERIFY(b.hasard.bornes.empty());
-    // Enter must still quit.
-    QCOMPARE(QApplication::focusWidget(), b.w(u"Button1"_s));
+    // The focus stays where the child starts.
+    QCOMPARE(QApplication::focusWidget(), b.w(u"niv1"_s));
 }
 
 void TestFenetre::defilement_data()

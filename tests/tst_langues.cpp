@@ -6,6 +6,7 @@
 #include "banc.h"
 
 #include "messages/bulle.h"
+#include "window/commandes.h"
 #include "window/dialogueposer.h"
 #include "window/langue.h"
 #include "window/placement.h"
@@ -358,6 +359,11 @@ void TestLangues::textes_data()
     QTest::newRow("fr, inégalité") << u"fr"_s << u"inegalite"_s << u"L'inégalité n'est pas correcte."_s;
     QTest::newRow("es, inégalité") << u"es"_s << u"inegalite"_s << u"La desigualdad no es correcta."_s;
     QTest::newRow("it, reste") << u"it"_s << u"reste"_s << u"Il resto non è corretto. Riprova."_s;
+    QTest::newRow("fr, quotient") << u"fr"_s << u"quotient"_s << u"Le quotient n'est pas correct. Recommence."_s;
+    QTest::newRow("es, quotient") << u"es"_s << u"quotient"_s << u"El cociente no es correcto. Vuelve a intentarlo."_s;
+    QTest::newRow("pt_BR, diviseur") << u"pt_BR"_s << u"diviseur"_s << u"O divisor não está certo. Tente de novo."_s;
+    QTest::newRow("fr, à l'aide") << u"fr"_s << u"aide"_s << u"À l'aide ! | À l'aide !"_s;
+    QTest::newRow("it, poser") << u"it"_s << u"poser"_s << u"Assegna una divisione…"_s;
     QTest::newRow("pt, aucune erreur") << u"pt"_s << u"zero"_s << u"Enganaste-te 0 vezes"_s;
     QTest::newRow("pt, une erreur") << u"pt"_s << u"une"_s << u"Enganaste-te 1 vez"_s;
     QTest::newRow("pt_BR, aucune erreur") << u"pt_BR"_s << u"zero"_s << u"Erros: 0"_s;
@@ -382,6 +388,18 @@ void TestLangues::textes()
         {u"non"_s, [] { return Bulle::texte(Message::plusPetit, 4, 10); }},
         {u"inegalite"_s, [] { return Bulle::texte(Message::inegaliteFausse, 0, 0); }},
         {u"reste"_s, [] { return Bulle::texte(Message::resteFaux, 0, 0); }},
+        {u"quotient"_s, [] { return Bulle::texte(Message::quotientFaux, 0, 0); }},
+        {u"diviseur"_s, [] { return Bulle::texte(Message::diviseurFaux, 0, 0); }},
+        {u"aide"_s,
+         [] {
+             Banc b;
+             return b.w<QPushButton>(u"hilfe"_s)->text() + u" | "_s + b.fm.commandes().aide->text();
+         }},
+        {u"poser"_s,
+         [] {
+             Banc b;
+             return b.fm.commandes().poser->text();
+         }},
         {u"zero"_s, [] { return Bulle::scoreErreurs(0); }},
         {u"une"_s, [] { return Bulle::scoreErreurs(1); }},
         {u"valider"_s,
@@ -434,7 +452,8 @@ void TestLangues::tientEnPlace()
     for (Message m : {M::assezGrand, M::combienDeFois, M::combienFont, M::queResteTIl, M::abaisser, M::egalite,
                       M::nonQuotient, M::nonProduit, M::nonReste, M::nonAbaisser, M::bravo, M::plusPetit,
                       M::plusGrand, M::inegaliteFausse, M::resteFaux, M::produitFaux, M::dividendeFaux,
-                      M::bienAvecAide, M::voiciLaReponse, M::invitation, M::accueil})
+                      M::bienAvecAide, M::voiciLaReponse, M::invitation, M::accueil, M::quotientFaux,
+                      M::diviseurFaux})
         messages << Bulle::texte(m, 989, 99);
     for (const QString &m : messages)
         mesurer(bulle, m, bulle->contentsRect().width(), hauteur, int(bulle->alignment()) | Qt::TextWordWrap);

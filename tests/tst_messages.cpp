@@ -65,6 +65,8 @@ void TestMessages::dire_data()
     ligne("inegalite", M::inegaliteFausse, 19, 12, u"L'inégalité n'est pas correcte."_s, true);
     ligne("reste final", M::resteFaux, 19, 12, u"Le reste n'est pas correct. Recommence."_s, true);
     ligne("produit final", M::produitFaux, 19, 12, u"Le produit n'est pas correct. Recommence."_s, true);
+    ligne("quotient final", M::quotientFaux, 19, 12, u"Le quotient n'est pas correct. Recommence."_s, true);
+    ligne("diviseur final", M::diviseurFaux, 19, 12, u"Le diviseur n'est pas correct. Recommence."_s, true);
     ligne("dividende", M::dividendeFaux, 19, 12, u"Le dividende n'est pas correct. Recommence."_s, true);
     ligne("avec aide", M::bienAvecAide, 19, 12,
           u"C'est bien. Essaye une nouvelle division sans utiliser la touche d'aide."_s, false);

@@ -272,7 +272,7 @@ void TestNiveaux::effacement()
         b.nouvelle(3, dividende, diviseur);
         b.cliquer(u"oui"_s); // wrong: the leading digit is smaller than the divisor
         b.trouverPartiel(d);
-        b.repondre(u"x"_s);
+        b.repondre(u"0"_s); // the first quotient digit is never 0
         b.finirParAide();
         QVERIFY(marqueRouge(b));
     } else {
@@ -329,7 +329,7 @@ void TestNiveaux::niveauApresExercice()
     if (parAide) {
         b.nouvelle(2, 7391, 13);
         b.trouverPartiel(d);
-        b.repondre(u"x"_s);
+        b.repondre(u"9"_s);
         b.repondre(u"0"_s);
         erreurs = 2;
         aides = b.finirParAide();

@@ -40,6 +40,7 @@ public:
     void ecrire(Element e, const QString &texte) override { textes[e] = texte; }
     void fond(Element, Couleur) override {}
     void attendre(Attendu quoi) override { attendus.push_back(quoi); }
+    void aCorriger(Element) override {}
     void arc(int colonne, int chiffres) override
     {
         arcColonne = colonne;
@@ -333,8 +334,8 @@ void TestTuteur::evenements()
         dit(M::egalite, Etape::egalite),
         u"faute etape 6 rang 3 message 17 partiel 67 : 1978 au lieu de 1987"_s,
         dit(M::dividendeFaux, Etape::egalite),
-        u"faute etape 6 rang 3 message 15 partiel 67 : 12 × 156 au lieu de 12 × 165"_s,
-        dit(M::produitFaux, Etape::egalite),
+        u"faute etape 6 rang 3 message 22 partiel 67 : 12 × 156 au lieu de 12 × 165"_s,
+        dit(M::quotientFaux, Etape::egalite),
         u"faute etape 6 rang 3 message 14 partiel 67 : 8 au lieu de 7"_s,
         dit(M::resteFaux, Etape::egalite),
         u"faute etape 6 rang 3 message 13 partiel 67 : 12 < 7 au lieu de 7 < 12"_s,

@@ -5,6 +5,8 @@
 // screenshots (docs/capturer), and stays until it is closed. With the argument "tableau",
 // in full screen in the middle of a level 3 division, as on a classroom's board. With
 // "bilan FICHIER.pdf", the report window after two divisions, and that report on paper.
+// With "egalite", at the end of 4063 divided by 10, the equality validated by Enter with a wrong
+// quotient, "4 063" written as French writes it.
 #include "banc.h"
 
 #include "window/exportbilan.h"
@@ -70,8 +72,15 @@ int main(int argc, char *argv[])
         else
             b.repondre(pas);
     }
-    b.cliquer(u"hilfe"_s);
-    b.taper(u"reponse"_s, tableau ? u"28"_s : u"3"_s);
+    if (app.arguments().contains(u"egalite"_s)) {
+        b.repondre(u"60"_s);
+        b.repondre(u"3"_s);
+        b.remplirEgalite(u"4 063"_s, u"10"_s, u"46"_s, u"3"_s, u"3"_s, u"10"_s);
+        QTest::keyClick(b.w(u"dv2"_s), Qt::Key_Return);
+    } else {
+        b.cliquer(u"hilfe"_s);
+        b.taper(u"reponse"_s, tableau ? u"28"_s : u"3"_s);
+    }
     QTimer::singleShot(std::chrono::milliseconds(500), &app, [] { std::puts("pret"); std::fflush(stdout); });
     return QApplication::exec();
 }

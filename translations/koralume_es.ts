@@ -106,6 +106,14 @@
         <source>L&apos;inégalité n&apos;est pas correcte.</source>
         <translation>La desigualdad no es correcta.</translation>
     </message>
+    <message>
+        <source>Le quotient n&apos;est pas correct. Recommence.</source>
+        <translation>El cociente no es correcto. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Le diviseur n&apos;est pas correct. Recommence.</source>
+        <translation>El divisor no es correcto. Vuelve a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>Carnet</name>
@@ -159,6 +167,10 @@
     <message>
         <source>Bilan</source>
         <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Poser une division…</source>
+        <translation>Poner una división…</translation>
     </message>
 </context>
 <context>
@@ -1112,10 +1124,6 @@ Inicie el programa desde un escritorio; sin pantalla, «%1 --help» y «%1 --ver
         <translation>Salir</translation>
     </message>
     <message>
-        <source>A l&apos;aide !</source>
-        <translation>¡Ayuda!</translation>
-    </message>
-    <message>
         <source>Clique sur ce bouton si tu es bloqué</source>
         <translation>Haz clic en este botón si no sabes seguir</translation>
     </message>
@@ -1150,6 +1158,10 @@ Inicie el programa desde un escritorio; sin pantalla, «%1 --help» y «%1 --ver
     <message>
         <source>Bilan</source>
         <translation>Informe</translation>
+    </message>
+    <message>
+        <source>À l&apos;aide !</source>
+        <translation>¡Ayuda!</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,14 @@
         <source>L&apos;inégalité n&apos;est pas correcte.</source>
         <translation>La disuguaglianza non è corretta.</translation>
     </message>
+    <message>
+        <source>Le quotient n&apos;est pas correct. Recommence.</source>
+        <translation>Il quoziente non è corretto. Riprova.</translation>
+    </message>
+    <message>
+        <source>Le diviseur n&apos;est pas correct. Recommence.</source>
+        <translation>Il divisore non è corretto. Riprova.</translation>
+    </message>
 </context>
 <context>
     <name>Carnet</name>
@@ -159,6 +167,10 @@
     <message>
         <source>Bilan</source>
         <translation>Resoconto</translation>
+    </message>
+    <message>
+        <source>Poser une division…</source>
+        <translation>Assegna una divisione…</translation>
     </message>
 </context>
 <context>
@@ -1112,10 +1124,6 @@ Avvii il programma da un desktop; senza schermo, «%1 --help» e «%1 --version�
         <translation>Esci</translation>
     </message>
     <message>
-        <source>A l&apos;aide !</source>
-        <translation>Aiuto!</translation>
-    </message>
-    <message>
         <source>Clique sur ce bouton si tu es bloqué</source>
         <translation>Clicca su questo pulsante se non sai andare avanti</translation>
     </message>
@@ -1150,6 +1158,10 @@ Avvii il programma da un desktop; senza schermo, «%1 --help» e «%1 --version�
     <message>
         <source>Bilan</source>
         <translation>Resoconto</translation>
+    </message>
+    <message>
+        <source>À l&apos;aide !</source>
+        <translation>Aiuto!</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,14 @@
         <source>L&apos;inégalité n&apos;est pas correcte.</source>
         <translation>A desigualdade não está correta.</translation>
     </message>
+    <message>
+        <source>Le quotient n&apos;est pas correct. Recommence.</source>
+        <translation>O quociente não está correto. Recomeça.</translation>
+    </message>
+    <message>
+        <source>Le diviseur n&apos;est pas correct. Recommence.</source>
+        <translation>O divisor não está correto. Recomeça.</translation>
+    </message>
 </context>
 <context>
     <name>Carnet</name>
@@ -159,6 +167,10 @@
     <message>
         <source>Bilan</source>
         <translation>Relatório</translation>
+    </message>
+    <message>
+        <source>Poser une division…</source>
+        <translation>Propor uma divisão…</translation>
     </message>
 </context>
 <context>
@@ -1112,10 +1124,6 @@ Inicie o programa a partir de um ambiente de trabalho; sem ecrã, «%1 --help» 
         <translation>Sair</translation>
     </message>
     <message>
-        <source>A l&apos;aide !</source>
-        <translation>Ajuda!</translation>
-    </message>
-    <message>
         <source>Clique sur ce bouton si tu es bloqué</source>
         <translation>Clica neste botão se não souberes continuar</translation>
     </message>
@@ -1150,6 +1158,10 @@ Inicie o programa a partir de um ambiente de trabalho; sem ecrã, «%1 --help» 
     <message>
         <source>Bilan</source>
         <translation>Relatório</translation>
+    </message>
+    <message>
+        <source>À l&apos;aide !</source>
+        <translation>Ajuda!</translation>
     </message>
 </context>
 <context>

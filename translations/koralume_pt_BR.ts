@@ -106,6 +106,14 @@
         <source>L&apos;inégalité n&apos;est pas correcte.</source>
         <translation>A desigualdade não está certa.</translation>
     </message>
+    <message>
+        <source>Le quotient n&apos;est pas correct. Recommence.</source>
+        <translation>O quociente não está certo. Tente de novo.</translation>
+    </message>
+    <message>
+        <source>Le diviseur n&apos;est pas correct. Recommence.</source>
+        <translation>O divisor não está certo. Tente de novo.</translation>
+    </message>
 </context>
 <context>
     <name>Carnet</name>
@@ -159,6 +167,10 @@
     <message>
         <source>Bilan</source>
         <translation>Relatório</translation>
+    </message>
+    <message>
+        <source>Poser une division…</source>
+        <translation>Propor uma divisão…</translation>
     </message>
 </context>
 <context>
@@ -1112,10 +1124,6 @@ Inicie o programa a partir de uma área de trabalho; sem tela, “%1 --help” e
         <translation>Sair</translation>
     </message>
     <message>
-        <source>A l&apos;aide !</source>
-        <translation>Ajuda!</translation>
-    </message>
-    <message>
         <source>Clique sur ce bouton si tu es bloqué</source>
         <translation>Clique neste botão se você não souber continuar</translation>
     </message>
@@ -1150,6 +1158,10 @@ Inicie o programa a partir de uma área de trabalho; sem tela, “%1 --help” e
     <message>
         <source>Bilan</source>
         <translation>Relatório</translation>
+    </message>
+    <message>
+        <source>À l&apos;aide !</source>
+        <translation>Ajuda!</translation>
     </message>
 </context>
 <context>

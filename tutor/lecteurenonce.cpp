@@ -4,6 +4,7 @@
 #include "tutor/lecteurenonce.h"
 
 #include "tutor/case.h"
+#include "tutor/lecteurnombre.h"
 
 #include <QCoreApplication>
 
@@ -45,34 +46,6 @@ constexpr quint32 plusGrand(int chiffres)
 static_assert(plusGrand(Case::nbColonnes) == LecteurEnonce::dividendeMax);
 static_assert(plusGrand(Case::nbLignes) == LecteurEnonce::quotientMax);
 
-// The space, and the no-break spaces a word processor puts between thousands.
-bool espace(QChar c) { return c == u' ' || c == u'\u00a0' || c == u'\u202f'; }
-
-// "98 765" as French writes it, the thousands apart by one space: its digits alone. Any other
-// text comes back as it is, for the reader to say what is wrong with it.
-QString sansMilliers(const QString &texte)
-{
-    if (std::none_of(texte.begin(), texte.end(), espace))
-        return texte;
-    QString n;
-    qsizetype groupe = 0, groupes = 0;
-    for (qsizetype i = 0; i <= texte.size(); ++i) {
-        if (i == texte.size() || espace(texte[i])) {
-            // The first group has one to three digits, each next one exactly three.
-            if (groupe == 0 || groupe > 3 || (groupes > 0 && groupe != 3))
-                return texte;
-            ++groupes;
-            groupe = 0;
-        } else if (texte[i] >= u'0' && texte[i] <= u'9') {
-            n += texte[i];
-            ++groupe;
-        } else {
-            return texte;
-        }
-    }
-    return n;
-}
-
 bool signeDeDivision(QChar c) { return c == u'/' || c == u':' || c == u'\u00f7'; }
 
 } // namespace
@@ -105,7 +78,7 @@ Resultat LecteurEnonce::nombre(const QString &texte, Champ champ, quint32 &valeu
     const bool dividende = champ == Champ::dividende;
     if (t.isEmpty())
         return faute(champ, dividende ? tr("Il manque le dividende.") : tr("Il manque le diviseur."));
-    const QString n = sansMilliers(t);
+    const QString n = LecteurNombre::sansMilliers(t);
     // Too long to quote: said by its length, so that the message stays short whatever is pasted.
     const auto tropLong = [&](qsizetype longueur) {
         return faute(champ, dividende ? tr("Le dividende écrit a %1 caractères, et le tableau n'a que %2 colonnes : "
@@ -117,7 +90,7 @@ Resultat LecteurEnonce::nombre(const QString &texte, Champ champ, quint32 &valeu
     if (!chiffres(n)) {
         if (t.size() > longueurCitee)
             return tropLong(t.size());
-        if (t.startsWith(u'-') && chiffres(sansMilliers(t.mid(1).trimmed())))
+        if (t.startsWith(u'-') && chiffres(LecteurNombre::sansMilliers(t.mid(1).trimmed())))
             return faute(champ, dividende
                                     ? tr("«\u00a0%1\u00a0» est négatif : le dividende est un nombre entier positif.").arg(citer(t))
                                     : tr("«\u00a0%1\u00a0» est négatif : le diviseur est un nombre entier positif.").arg(citer(t)));
@@ -214,7 +187,7 @@ Resultat LecteurEnonce::lire(const QString &division)
 {
     if (const auto parties = separer(division))
         return lire(parties->first, parties->second);
-    if (chiffres(sansMilliers(division.trimmed())))
+    if (chiffres(LecteurNombre::sansMilliers(division.trimmed())))
         return faute(Champ::diviseur, tr("Il manque le diviseur : écrivez la division sous la forme dividende/diviseur, "
                                          "par exemple 4063/10."));
     return faute(Champ::division, tr("Ce n'est pas une division : écrivez-la sous la forme dividende/diviseur, "

@@ -28,6 +28,8 @@ public:
     // What the child is to do next. Told before the question that asks for it is
     // written, and before the controls it needs are shown.
     virtual void attendre(Attendu quoi) = 0;
+    // The box of the equality the child is to mend, once the owl has said what is wrong.
+    virtual void aCorriger(Element e) = 0;
 
     // The arc over the `chiffres` dividend digits from `colonne` on; no arc for 0 digits.
     virtual void arc(int colonne, int chiffres) = 0;

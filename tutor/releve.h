@@ -40,6 +40,7 @@ public:
     void ecrire(Element e, const QString &texte) override;
     void fond(Element e, Couleur couleur) override;
     void attendre(Attendu) override {}
+    void aCorriger(Element) override {}
     void arc(int colonne, int chiffres) override;
     void montrerEgalite(bool montre) override;
     void montrerNiveaux(bool) override {}

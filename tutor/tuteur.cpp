@@ -6,6 +6,7 @@
 #include "messages/bulle.h"
 #include "messages/description.h"
 #include "tutor/hasard.h"
+#include "tutor/lecteurnombre.h"
 #include "tutor/pause.h"
 #include "tutor/plateau.h"
 #include "tutor/saisie.h"
@@ -142,7 +143,8 @@ void Tuteur::effacer()
     ex.aides = 0;
 }
 
-void Tuteur::donner(const std::vector<Enonce> &serie) { donnees.insert(donnees.end(), serie.begin(), serie.end()); }
+// Before those still waiting: the teacher poses these now.
+void Tuteur::donner(const std::vector<Enonce> &serie) { donnees.insert(donnees.begin(), serie.begin(), serie.end()); }
 
 // True when the division is one the teacher gave.
 bool Tuteur::tirer()
@@ -291,26 +293,34 @@ void Tuteur::validClick(const Saisie &saisie)
     }
 }
 
-void Tuteur::verifierChiffre(const QString &reponse)
+// An answer is read as its number; an empty box is no answer, and the question is asked again.
+void Tuteur::verifierChiffre(const QString &texte)
 {
+    const QString reponse = LecteurNombre::lire(texte);
     if (ex.etape == Etape::quotient) {
         const QString juste = decimal(ex.quotientPartiel());
-        if (reponse == juste)
+        if (reponse.isEmpty())
+            dire(Message::combienDeFois);
+        else if (reponse == juste)
             quotientJuste();
         else
-            refuser(Message::nonQuotient, juste, reponse);
+            refuser(Message::nonQuotient, juste, texte);
     } else if (ex.etape == Etape::produit) {
         const QString juste = decimal(ex.produit());
-        if (reponse == juste)
+        if (reponse.isEmpty())
+            dire(Message::combienFont);
+        else if (reponse == juste)
             produitJuste();
         else
-            refuser(Message::nonProduit, juste, reponse);
+            refuser(Message::nonProduit, juste, texte);
     } else {
         const QString juste = decimal(ex.reste);
-        if (reponse == juste)
+        if (reponse.isEmpty())
+            dire(Message::queResteTIl);
+        else if (reponse == juste)
             resteJuste();
         else
-            refuser(Message::nonReste, juste, reponse);
+            refuser(Message::nonReste, juste, texte);
     }
 }
 
@@ -406,22 +416,64 @@ void Tuteur::demanderEgalite()
     plateau.montrer(Element::reponse, false);
 }
 
-// Checked in this order; the first wrong part is the one told.
-void Tuteur::verifierEgalite(const Saisie &s)
+// Checked in this order; the first wrong part is the one told, by its name, and the child is
+// sent to its first wrong box. A part left empty is not yet answered: the owl asks again.
+void Tuteur::verifierEgalite(const Saisie &texte)
 {
-    const QString D = decimal(ex.diviseur), Q = decimal(ex.quotient()), R = decimal(ex.resteFinal());
+    Saisie s;
+    s.dd = LecteurNombre::lire(texte.dd);
+    s.dv = LecteurNombre::lire(texte.dv);
+    s.qt = LecteurNombre::lire(texte.qt);
+    s.rs = LecteurNombre::lire(texte.rs);
+    s.rs2 = LecteurNombre::lire(texte.rs2);
+    s.dv2 = LecteurNombre::lire(texte.dv2);
+    const QString DD = decimal(ex.dividende), D = decimal(ex.diviseur), Q = decimal(ex.quotient()),
+                  R = decimal(ex.resteFinal());
     const auto fois = [](const QString &a, const QString &b) { return a + u" × "_s + b; };
     const auto inferieur = [](const QString &a, const QString &b) { return a + u" < "_s + b; };
-    if (s.dd != decimal(ex.dividende))
-        refuser(Message::dividendeFaux, decimal(ex.dividende), s.dd);
-    else if (!((s.dv == D && s.qt == Q) || (s.qt == D && s.dv == Q)))
-        refuser(Message::produitFaux, fois(D, Q), fois(s.dv, s.qt));
-    else if (s.rs != R)
-        refuser(Message::resteFaux, R, s.rs);
-    else if (s.rs2 != R || s.dv2 != D)
-        refuser(Message::inegaliteFausse, inferieur(R, D), inferieur(s.rs2, s.dv2));
-    else
-        finir(ex.aideutilisee ? Message::bienAvecAide : Message::bravo);
+    const auto vide = [this](std::initializer_list<std::pair<Element, const QString *>> boites) {
+        for (const auto &[boite, t] : boites) {
+            if (t->isEmpty()) {
+                dire(Message::egalite);
+                plateau.aCorriger(boite);
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto faux = [&](Message code, const QString &attendu, const QString &donne, Element boite) {
+        refuser(code, attendu, donne);
+        plateau.aCorriger(boite);
+    };
+    if (vide({{Element::dd, &s.dd}}))
+        return;
+    if (s.dd != DD)
+        return faux(Message::dividendeFaux, DD, texte.dd, Element::dd);
+    if (vide({{Element::dv, &s.dv}, {Element::qt, &s.qt}}))
+        return;
+    if (!((s.dv == D && s.qt == Q) || (s.qt == D && s.dv == Q))) {
+        // One factor right names the other: the divisor where the quotient stands, or the reverse.
+        const QString donne = fois(texte.dv, texte.qt);
+        if (s.dv == D)
+            return faux(Message::quotientFaux, fois(D, Q), donne, Element::qt);
+        if (s.qt == D)
+            return faux(Message::quotientFaux, fois(Q, D), donne, Element::dv);
+        if (s.dv == Q)
+            return faux(Message::diviseurFaux, fois(Q, D), donne, Element::qt);
+        if (s.qt == Q)
+            return faux(Message::diviseurFaux, fois(D, Q), donne, Element::dv);
+        return faux(Message::produitFaux, fois(D, Q), donne, Element::dv);
+    }
+    if (vide({{Element::rs, &s.rs}}))
+        return;
+    if (s.rs != R)
+        return faux(Message::resteFaux, R, texte.rs, Element::rs);
+    if (vide({{Element::rs2, &s.rs2}, {Element::dv2, &s.dv2}}))
+        return;
+    if (s.rs2 != R || s.dv2 != D)
+        return faux(Message::inegaliteFausse, inferieur(R, D), inferieur(texte.rs2, texte.dv2),
+                    s.rs2 != R ? Element::rs2 : Element::dv2);
+    finir(ex.aideutilisee ? Message::bienAvecAide : Message::bravo);
 }
 
 void Tuteur::finir(Message code)

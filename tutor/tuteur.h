@@ -48,8 +48,9 @@ public:
     void niv2Click();
     void niv3Click();
     void demarrerClick();
-    // Divisions set by the teacher, posed in this order by the next "Nouvelle division"s before
-    // any is drawn again. Each has been checked by LecteurEnonce.
+    // Divisions set by the teacher, posed in this order by the next "Nouvelle division"s, before
+    // those set earlier and still waiting, and before any is drawn again. Each has been checked
+    // by LecteurEnonce.
     void donner(const std::vector<Enonce> &serie);
     // From now on draws only divisions whose quotient has a 0 among its digits.
     void viserZero(bool zero) { zeroSeulement = zero; }

@@ -22,6 +22,27 @@ void Clavier::groupeTouches(const std::vector<QWidget *> &controles)
         c->setFocusPolicy(Qt::NoFocus);
 }
 
+void Clavier::validation(const std::vector<QWidget *> &b)
+{
+    boites.insert(boites.end(), b.begin(), b.end());
+    for (QWidget *w : b)
+        w->installEventFilter(this);
+}
+
+// Enter in an answer box; true when the key is used up here.
+bool Clavier::entree(QWidget *controle, const QKeyEvent *touche)
+{
+    if (touche->key() != Qt::Key_Return && touche->key() != Qt::Key_Enter)
+        return false;
+    if (touche->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    if (std::find(boites.begin(), boites.end(), controle) == boites.end())
+        return false;
+    if (!touche->isAutoRepeat())
+        emit valide();
+    return true;
+}
+
 void Clavier::ajouter(const std::vector<QWidget *> &membres, bool choix)
 {
     groupes.push_back({membres, choix});
@@ -52,6 +73,8 @@ QWidget *Clavier::voisin(const Groupe &g, const QWidget *membre, int sens)
 bool Clavier::eventFilter(QObject *objet, QEvent *evenement)
 {
     auto *membre = qobject_cast<QWidget *>(objet);
+    if (evenement->type() == QEvent::KeyPress && entree(membre, static_cast<QKeyEvent *>(evenement)))
+        return true;
     const auto g = std::find_if(groupes.begin(), groupes.end(), [membre](const Groupe &gr) {
         return std::find(gr.membres.begin(), gr.membres.end(), membre) != gr.membres.end();
     });

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class QKeyEvent;
 class QWidget;
 
 // The keyboard in the window's groups of controls: the levels, oui and non, the
@@ -22,9 +23,12 @@ public:
     void groupeChoix(const std::vector<QWidget *> &boutons);
     // Controls pressed by Space or Enter; none is a stop until the focus is put on one.
     void groupeTouches(const std::vector<QWidget *> &controles);
+    // Boxes in which Enter validates the answer, as "valider" does.
+    void validation(const std::vector<QWidget *> &boites);
 
 signals:
     void presse(QWidget *controle);
+    void valide();
 
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
@@ -38,5 +42,7 @@ private:
     void ajouter(const std::vector<QWidget *> &membres, bool choix);
     void arret(const Groupe &g, const QWidget *membre) const;
     static QWidget *voisin(const Groupe &g, const QWidget *membre, int sens);
+    bool entree(QWidget *controle, const QKeyEvent *touche);
     std::vector<Groupe> groupes;
+    std::vector<QWidget *> boites;
 };

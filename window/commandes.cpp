@@ -11,6 +11,8 @@ Commandes::Commandes(QWidget *fenetre) : QObject(fenetre), fenetre(fenetre)
     nouvelle = ajouter("nouvelle", tr("Nouvelle division"), {QKeySequence(Qt::CTRL | Qt::Key_N)});
     aide = ajouter("aide", tr("À l'aide !"), {QKeySequence(Qt::Key_F1)});
     bilan = ajouter("bilan", tr("Bilan"), {QKeySequence(Qt::CTRL | Qt::Key_B)});
+    // The teacher's: asks for a division in a small window and poses it at once.
+    poser = ajouter("poser", tr("Poser une division…"), {QKeySequence(Qt::CTRL | Qt::Key_D)});
     zoomPlus = ajouter("zoomPlus", tr("Agrandir"),
                        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     zoomMoins = ajouter("zoomMoins", tr("Rapetisser"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)});

@@ -18,7 +18,7 @@ class Commandes : public QObject
 public:
     explicit Commandes(QWidget *fenetre);
 
-    QAction *quitter, *nouvelle, *aide, *bilan;
+    QAction *quitter, *nouvelle, *aide, *bilan, *poser;
     QAction *zoomPlus, *zoomMoins, *zoomNormal, *pleinEcran;
 
 private:

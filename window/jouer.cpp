@@ -13,10 +13,12 @@
 #include "window/clavier.h"
 #include "window/clics.h"
 #include "window/commandes.h"
+#include "window/dialogueposer.h"
 #include "window/fenetrebilan.h"
 #include "window/icone.h"
 #include "window/marquefocus.h"
 #include "window/placement.h"
+#include "window/sourdine.h"
 #include "window/police.h"
 #include "window/style.h"
 #include "window/zoom.h"
@@ -57,7 +59,8 @@ Tfm::Tfm(Hasard *hasardInjecte, Pause *pauseInjectee) : hasard(hasardInjecte), p
     FormCreate();
     relier();
     marquerFocus();
-    c->Button1->setFocus(Qt::OtherFocusReason);
+    // Where the child starts; on "Quitter" the first Enter would end the program.
+    c->niv1->setFocus(Qt::OtherFocusReason);
 }
 
 Tfm::~Tfm() = default;
@@ -154,10 +157,14 @@ void Tfm::relier()
                 (this->*handler)();
         });
     }
-    connect(c->valid, &QPushButton::clicked, this, [this] {
+    const auto valider = [this] {
         if (!c->valid->isHidden())
             validClick();
-    });
+    };
+    connect(c->valid, &QPushButton::clicked, this, valider);
+    clavier->validation({c->reponse, c->dd, c->dv, c->qt, c->rs, c->rs2, c->dv2});
+    connect(clavier, &Clavier::valide, this, valider);
+    connect(actions->poser, &QAction::triggered, this, &Tfm::demanderDivision);
     connect(actions->zoomPlus, &QAction::triggered, this, [this] { loupe->agrandir(); });
     connect(actions->zoomMoins, &QAction::triggered, this, [this] { loupe->rapetisser(); });
     connect(actions->zoomNormal, &QAction::triggered, this, [this] { loupe->normal(); });
@@ -196,7 +203,7 @@ void Tfm::poser(const std::vector<Enonce> &serie)
     QRadioButton *const niveaux[] = {c->niv1, c->niv2, c->niv3};
     if (niveauImpose == 0)
         niveaux[Niveau::pourDiviseur(serie.front().diviseur) - 1]->setChecked(true);
-    // The focus leaves "Quitter" for oui, where the child acts: Enter cannot end the exercise just posed.
+    // The focus goes to oui, where the child acts.
     demarrerClick();
 }
 
@@ -216,6 +223,20 @@ void Tfm::verrouillerNiveau(int niveau)
 }
 
 void Tfm::demarrerClick() { tutor->demarrerClick(); }
+
+// The teacher poses another division without leaving the program; "Annuler" leaves the
+// exercise under way as it was.
+void Tfm::demanderDivision()
+{
+    auto *dialogue = new DialoguePoser(this);
+    dialogue->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialogue, &QDialog::accepted, this, [this, dialogue] {
+        // The dialog closes on a key press, which must not answer for the child here.
+        new Sourdine;
+        poser({dialogue->enonce()});
+    });
+    dialogue->open();
+}
 void Tfm::hilfeClick() { tutor->hilfeClick(); }
 
 // The tutor gets the texts typed; it never reads a box itself.

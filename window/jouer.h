@@ -22,7 +22,7 @@
 //                      tells its listeners what happens (tutor/observateur.h).
 //   Bulle, Description the owl's words and what each message is (messages/).
 //
-// The path of one click, "A l'aide !" while the child is to type a quotient digit:
+// The path of one click, "À l'aide !" while the child is to type a quotient digit:
 //   the button's clicked → its action, Commandes::aide (F1 triggers it too) →
 //   Tfm::hilfeClick, which acts only while the button is shown → Tuteur::hilfeClick:
 //   counts the help and tells every Observateur → Tuteur::quotientJuste writes the
@@ -39,7 +39,7 @@
 //   Label19/20   the two score lines, errors then help requests
 //   Button1      "Quitter"
 //   RadioGroup1  the frame of the three levels niv1, niv2, niv3
-//   hilfe        "A l'aide !"
+//   hilfe        "À l'aide !"
 //   Edit2Click   a click on a dividend digit, columns 2 to 5
 //   EditN/LabelN the board's numbered cells (see tutor/case.h)
 //   clWindow...  the colours (see tutor/couleur.h)
@@ -103,6 +103,7 @@ private:
     void relier();
     void marquerFocus();
     void demarrerClick();
+    void demanderDivision();
     void validClick();
     void hilfeClick();
     void cliqueSur(QWidget *controle);

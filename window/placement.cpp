@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 
 #include <algorithm>
 
@@ -77,6 +78,15 @@ void centrer(QLineEdit *e)
 {
     e->setAlignment(Qt::AlignHCenter);
     e->setTextMargins(2, 0, 0, 0);
+}
+
+// A box the child types a number in: digits only, and the spaces French writes between
+// thousands. A letter is refused as it is typed; nothing is counted for it.
+QLineEdit *boiteNombre(QWidget *parent, const QString &nom, const QRect &place)
+{
+    QLineEdit *e = boite(parent, nom, place, Police::comic(Police::texteFenetre));
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9 \u00a0\u202f]*"_s), e));
+    return e;
 }
 
 // A digit box of the board: no one types in it, and it is never a tab stop, so that a
@@ -268,7 +278,7 @@ void Placement::creerScore()
 
 void Placement::creerReponse()
 {
-    reponse = boite(client, u"reponse"_s, QRect(288, 184, 57, 26), Police::comic(Police::texteFenetre));
+    reponse = boiteNombre(client, u"reponse"_s, QRect(288, 184, 57, 26));
     reponse->setAccessibleName(tr("réponse"));
     valid = bouton(client, u"valid"_s, QRect(136, 264, 65, 25), tr("valider"));
     valid->setToolTip(tr("Clique ici pour valider tes réponses"));
@@ -332,7 +342,7 @@ void Placement::creerBoutons()
     // child's round of Tab; Ctrl+B reaches it from the keyboard.
     bilan = bouton(client, u"boutonBilan"_s, QRect(208, 576, 129, 33), tr("Bilan"));
     bilan->setFocusPolicy(Qt::NoFocus);
-    hilfe = bouton(client, u"hilfe"_s, QRect(272, 436, 121, 33), tr("A l'aide !"));
+    hilfe = bouton(client, u"hilfe"_s, QRect(272, 436, 121, 33), tr("À l'aide !"));
     hilfe->setToolTip(tr("Clique sur ce bouton si tu es bloqué"));
     hilfe->setToolTipDuration(Style::dureeBulleAide);
     hilfe->hide();
@@ -340,13 +350,12 @@ void Placement::creerBoutons()
 
 void Placement::creerEgalite()
 {
-    const QFont f = Police::comic(Police::texteFenetre);
-    dd = boite(client, u"dd"_s, QRect(56, 144, 57, hauteurEgalite), f);
-    dv = boite(client, u"dv"_s, QRect(136, 144, 57, hauteurEgalite), f);
-    qt = boite(client, u"qt"_s, QRect(216, 144, 57, hauteurEgalite), f);
-    rs = boite(client, u"rs"_s, QRect(296, 144, 57, hauteurEgalite), f);
-    rs2 = boite(client, u"rs2"_s, QRect(96, 184, 57, hauteurEgalite), f);
-    dv2 = boite(client, u"dv2"_s, QRect(168, 184, 57, hauteurEgalite), f);
+    dd = boiteNombre(client, u"dd"_s, QRect(56, 144, 57, hauteurEgalite));
+    dv = boiteNombre(client, u"dv"_s, QRect(136, 144, 57, hauteurEgalite));
+    qt = boiteNombre(client, u"qt"_s, QRect(216, 144, 57, hauteurEgalite));
+    rs = boiteNombre(client, u"rs"_s, QRect(296, 144, 57, hauteurEgalite));
+    rs2 = boiteNombre(client, u"rs2"_s, QRect(96, 184, 57, hauteurEgalite));
+    dv2 = boiteNombre(client, u"dv2"_s, QRect(168, 184, 57, hauteurEgalite));
     const std::pair<QLineEdit *, QString> nomsEgalite[] = {
         {dd, tr("égalité, dividende")}, {dv, tr("égalité, diviseur")},   {qt, tr("égalité, quotient")},
         {rs, tr("égalité, reste")},     {rs2, tr("inégalité, reste")}, {dv2, tr("inégalité, diviseur")}};
@@ -356,9 +365,11 @@ void Placement::creerEgalite()
     }
 }
 
+// As the child reads the screen and the owl's question: the level, then "Nouvelle division"; the
+// answer or the equality, then "valider", then the help. "Quitter" comes last, out of the way.
 void Placement::ordreTabulation()
 {
-    QWidget *ordre[] = {reponse, valid, demarrer, niv1, niv2, niv3, Button1, hilfe, dd, dv, qt, rs, rs2, dv2};
+    QWidget *ordre[] = {niv1, niv2, niv3, demarrer, dd, dv, qt, rs, rs2, dv2, reponse, valid, hilfe, Button1};
     for (std::size_t i = 1; i < std::size(ordre); ++i)
         QWidget::setTabOrder(ordre[i - 1], ordre[i]);
 }

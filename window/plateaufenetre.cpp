@@ -119,6 +119,9 @@ void PlateauFenetre::attendre(Attendu quoi)
         placerFocus();
 }
 
+// Its text selected, as Tab leaves it: what is typed next replaces the wrong number.
+void PlateauFenetre::aCorriger(Element e) { element(e)->setFocus(Qt::TabFocusReason); }
+
 // The group, not the member the answer is: the first shown, or the level already chosen.
 void PlateauFenetre::placerFocus()
 {

@@ -47,6 +47,7 @@ public:
     void ecrire(Element e, const QString &texte) override;
     void fond(Element e, Couleur couleur) override;
     void attendre(Attendu quoi) override;
+    void aCorriger(Element e) override;
 
     void arc(int colonne, int chiffres) override;
 
