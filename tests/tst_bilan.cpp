@@ -147,10 +147,14 @@ void TestBilan::classes_data()
           "abaissé le 3 en sautant un chiffre, au lieu du 6");
     ligne("égalité, dividende", 4063, 10, E::egalite, 3, "=4603,10,406,3,3,10", Classe::egaliteDividende,
           Genre::egalite, "égalité, dividende : 4603 au lieu de 4063");
-    ligne("égalité, produit", 4063, 10, E::egalite, 3, "=4063,10,46,3,3,10", Classe::egaliteProduit, Genre::egalite,
-          "égalité, diviseur × quotient : 10 × 46 au lieu de 10 × 406");
-    ligne("égalité, reste", 4063, 10, E::egalite, 3, "=4063,406,10,,3,10", Classe::egaliteReste, Genre::egalite,
-          "égalité, reste : rien au lieu de 3");
+    ligne("égalité, produit", 4063, 10, E::egalite, 3, "=4063,46,460,3,3,10", Classe::egaliteProduit,
+          Genre::egalite, "égalité, diviseur × quotient : 46 × 460 au lieu de 10 × 406");
+    ligne("égalité, quotient", 4063, 10, E::egalite, 3, "=4063,10,46,3,3,10", Classe::egaliteQuotient,
+          Genre::egalite, "égalité, quotient : 10 × 46 au lieu de 10 × 406");
+    ligne("égalité, diviseur", 4063, 10, E::egalite, 3, "=4063,406,11,3,3,10", Classe::egaliteDiviseur,
+          Genre::egalite, "égalité, diviseur : 406 × 11 au lieu de 406 × 10");
+    ligne("égalité, reste", 4063, 10, E::egalite, 3, "=4063,406,10,4,3,10", Classe::egaliteReste, Genre::egalite,
+          "égalité, reste : 4 au lieu de 3");
     ligne("inégalité, reste", 4063, 10, E::egalite, 3, "=4063,10,406,3,13,10", Classe::inegaliteReste,
           Genre::inegalite, "inégalité : 13 < 10 au lieu de 3 < 10");
     ligne("inégalité, diviseur", 4063, 10, E::egalite, 3, "=4063,10,406,3,3,1", Classe::inegaliteDiviseur,

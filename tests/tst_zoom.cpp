@@ -283,12 +283,11 @@ void TestZoom::focusEnVue()
         ++vus;
     };
     b.hasard.imposer(2, d.dividende, d.diviseur);
-    QTRY_COMPARE(QApplication::focusWidget(), b.w(u"Button1"_s));
-    touche(Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), b.w(u"niv1"_s));
     touche(Qt::Key_Right); // level 2, chosen as the focus moves there
     enVue("at the level");
-    // "Nouvelle division" is one Shift+Tab before the levels.
-    QTest::keyClick(b.fm.windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
+    // "Nouvelle division" comes next after the levels.
+    touche(Qt::Key_Tab);
     touche(Qt::Key_Space);
     enVue("at oui");
     // non until the arc holds the first partial dividend, then oui.

@@ -930,6 +930,22 @@ Inicie el programa desde un escritorio; sin pantalla, «%1 --help» y «%1 --ver
         <source>«&#xa0;%1&#xa0;» au lieu de %2</source>
         <translation>«%1» en vez de %2</translation>
     </message>
+    <message>
+        <source>égalité, quotient : %1 au lieu de %2</source>
+        <translation>igualdad, cociente: %1 en vez de %2</translation>
+    </message>
+    <message>
+        <source>égalité, diviseur : %1 au lieu de %2</source>
+        <translation>igualdad, divisor: %1 en vez de %2</translation>
+    </message>
+    <message>
+        <source>le quotient de l&apos;égalité</source>
+        <translation>el cociente de la igualdad</translation>
+    </message>
+    <message>
+        <source>le diviseur de l&apos;égalité</source>
+        <translation>el divisor de la igualdad</translation>
+    </message>
 </context>
 <context>
     <name>Synthese</name>

@@ -930,6 +930,22 @@ Avvii il programma da un desktop; senza schermo, «%1 --help» e «%1 --version�
         <source>«&#xa0;%1&#xa0;» au lieu de %2</source>
         <translation>«%1» invece di %2</translation>
     </message>
+    <message>
+        <source>égalité, quotient : %1 au lieu de %2</source>
+        <translation>uguaglianza, quoziente: %1 invece di %2</translation>
+    </message>
+    <message>
+        <source>égalité, diviseur : %1 au lieu de %2</source>
+        <translation>uguaglianza, divisore: %1 invece di %2</translation>
+    </message>
+    <message>
+        <source>le quotient de l&apos;égalité</source>
+        <translation>il quoziente dell&apos;uguaglianza</translation>
+    </message>
+    <message>
+        <source>le diviseur de l&apos;égalité</source>
+        <translation>il divisore dell&apos;uguaglianza</translation>
+    </message>
 </context>
 <context>
     <name>Synthese</name>

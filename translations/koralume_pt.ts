@@ -930,6 +930,22 @@ Inicie o programa a partir de um ambiente de trabalho; sem ecrã, «%1 --help» 
         <source>«&#xa0;%1&#xa0;» au lieu de %2</source>
         <translation>«%1» em vez de %2</translation>
     </message>
+    <message>
+        <source>égalité, quotient : %1 au lieu de %2</source>
+        <translation>igualdade, quociente: %1 em vez de %2</translation>
+    </message>
+    <message>
+        <source>égalité, diviseur : %1 au lieu de %2</source>
+        <translation>igualdade, divisor: %1 em vez de %2</translation>
+    </message>
+    <message>
+        <source>le quotient de l&apos;égalité</source>
+        <translation>o quociente da igualdade</translation>
+    </message>
+    <message>
+        <source>le diviseur de l&apos;égalité</source>
+        <translation>o divisor da igualdade</translation>
+    </message>
 </context>
 <context>
     <name>Synthese</name>

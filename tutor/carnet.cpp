@@ -159,7 +159,25 @@ void Carnet::dit(Message code, const QString &)
     case Message::queResteTIl:
     case Message::abaisser:
     case Message::egalite: pas(); break;
-    default: break;
+    // The others ask no new step.
+    case Message::assezGrand:
+    case Message::nonQuotient:
+    case Message::nonProduit:
+    case Message::nonReste:
+    case Message::nonAbaisser:
+    case Message::bravo:
+    case Message::plusPetit:
+    case Message::plusGrand:
+    case Message::inegaliteFausse:
+    case Message::resteFaux:
+    case Message::produitFaux:
+    case Message::dividendeFaux:
+    case Message::bienAvecAide:
+    case Message::voiciLaReponse:
+    case Message::invitation:
+    case Message::accueil:
+    case Message::quotientFaux:
+    case Message::diviseurFaux: break;
     }
 }
 

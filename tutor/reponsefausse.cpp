@@ -15,7 +15,7 @@ using Genre = ReponseFausse::Genre;
 constexpr const char *nomsFichier[] = {
     "ditAssezGrand", "ditPasAssezGrand", "quotientTropGrand", "quotientTropPetit", "zeroOublie",
     "table", "soustraction", "dejaAbaisse", "sauteAbaisse", "egaliteDividende", "egaliteProduit",
-    "egaliteReste", "inegaliteReste", "inegaliteDiviseur", "malEcrite"};
+    "egaliteQuotient", "egaliteDiviseur", "egaliteReste", "inegaliteReste", "inegaliteDiviseur", "malEcrite"};
 static_assert(std::size(nomsFichier) == ReponseFausse::nbClasses);
 
 // A plain whole number as a child types one, or none.
@@ -61,13 +61,26 @@ ReponseFausse ReponseFausse::de(const Observateur::Faute &f)
         break;
     case Message::dividendeFaux: r.classe = Classe::egaliteDividende; break;
     case Message::produitFaux: r.classe = Classe::egaliteProduit; break;
+    case Message::quotientFaux: r.classe = Classe::egaliteQuotient; break;
+    case Message::diviseurFaux: r.classe = Classe::egaliteDiviseur; break;
     case Message::resteFaux: r.classe = Classe::egaliteReste; break;
     case Message::inegaliteFausse:
         // Written "reste < diviseur" on both sides: the first member told wrong is the one named.
         r.classe = f.attendu.section(u" < "_s, 0, 0) != f.donne.section(u" < "_s, 0, 0) ? Classe::inegaliteReste
                                                                                         : Classe::inegaliteDiviseur;
         break;
-    default: r.classe = Classe::malEcrite; break;
+    // The owl's other words refuse nothing.
+    case Message::assezGrand:
+    case Message::combienDeFois:
+    case Message::combienFont:
+    case Message::queResteTIl:
+    case Message::abaisser:
+    case Message::egalite:
+    case Message::bravo:
+    case Message::bienAvecAide:
+    case Message::voiciLaReponse:
+    case Message::invitation:
+    case Message::accueil: r.classe = Classe::malEcrite; break;
     }
     return r;
 }
@@ -87,6 +100,8 @@ ReponseFausse::Genre ReponseFausse::genreDe(Classe c)
     case Classe::sauteAbaisse: return Genre::abaissement;
     case Classe::egaliteDividende:
     case Classe::egaliteProduit:
+    case Classe::egaliteQuotient:
+    case Classe::egaliteDiviseur:
     case Classe::egaliteReste: return Genre::egalite;
     case Classe::inegaliteReste:
     case Classe::inegaliteDiviseur: return Genre::inegalite;
@@ -126,6 +141,10 @@ QString ReponseFausse::texte() const
         return tr("égalité, dividende : %1 au lieu de %2").arg(ecrit, attendu);
     case Classe::egaliteProduit:
         return tr("égalité, diviseur × quotient : %1 au lieu de %2").arg(ecrit, attendu);
+    case Classe::egaliteQuotient:
+        return tr("égalité, quotient : %1 au lieu de %2").arg(ecrit, attendu);
+    case Classe::egaliteDiviseur:
+        return tr("égalité, diviseur : %1 au lieu de %2").arg(ecrit, attendu);
     case Classe::egaliteReste:
         return tr("égalité, reste : %1 au lieu de %2").arg(ecrit, attendu);
     case Classe::inegaliteReste:
@@ -151,6 +170,8 @@ QString ReponseFausse::nom(Classe c)
     case Classe::sauteAbaisse: return tr("un chiffre sauté en abaissant");
     case Classe::egaliteDividende: return tr("le dividende de l'égalité");
     case Classe::egaliteProduit: return tr("le produit de l'égalité");
+    case Classe::egaliteQuotient: return tr("le quotient de l'égalité");
+    case Classe::egaliteDiviseur: return tr("le diviseur de l'égalité");
     case Classe::egaliteReste: return tr("le reste de l'égalité");
     case Classe::inegaliteReste: return tr("le reste de l'inégalité");
     case Classe::inegaliteDiviseur: return tr("le diviseur de l'inégalité");

@@ -32,13 +32,15 @@ public:
         dejaAbaisse,       // a digit already used brought down
         sauteAbaisse,      // a digit skipped
         egaliteDividende,
-        egaliteProduit,
+        egaliteProduit,    // neither factor right
+        egaliteQuotient,   // the divisor right, the quotient not
+        egaliteDiviseur,   // the quotient right, the divisor not
         egaliteReste,
         inegaliteReste,
         inegaliteDiviseur,
         malEcrite,         // typed as no plain whole number
     };
-    static constexpr int nbClasses = 15;
+    static constexpr int nbClasses = 17;
 
     Classe classe = Classe::malEcrite;
     int rang = 0;         // the quotient digit under way, 1 for the first
