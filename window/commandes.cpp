@@ -15,6 +15,8 @@ Commandes::Commandes(QWidget *fenetre) : QObject(fenetre), fenetre(fenetre)
     zoomMoins = ajouter("zoomMoins", tr("Rapetisser"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
     zoomNormal = ajouter("zoomNormal", tr("Taille normale"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
     pleinEcran = ajouter("pleinEcran", tr("Plein écran"), {QKeySequence(Qt::Key_F11)});
+    voix = ajouter("voix", tr("Voix de la chouette"), {QKeySequence(Qt::CTRL | Qt::Key_L)});
+    reecouter = ajouter("reecouter", tr("Réécouter le message"), {QKeySequence(Qt::CTRL | Qt::Key_R)});
 }
 
 QAction *Commandes::ajouter(const char *nom, const QString &texte, const QList<QKeySequence> &touches)

@@ -5,8 +5,11 @@
 
 #include "window/dialogueposer.h"
 #include "window/jouer.h"
+#include "window/lecteurecran.h"
 #include "window/lignedecommande.h"
+#include "window/reglages.h"
 #include "window/sourdine.h"
+#include "window/voix.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -51,7 +54,7 @@ std::unique_ptr<QApplication> Demarrage::application(int &argc, char **argv, con
     return application;
 }
 
-bool Demarrage::ouvrir(Tfm &fm, const LigneDeCommande &options)
+bool Demarrage::ouvrir(Tfm &fm, const LigneDeCommande &options, Reglages &reglages)
 {
     std::vector<Enonce> serie = options.divisions;
     if (options.poser) {
@@ -64,9 +67,13 @@ bool Demarrage::ouvrir(Tfm &fm, const LigneDeCommande &options)
         new Sourdine;
     }
     fm.poser(serie);
+    fm.retenir(reglages);
     if (options.pleinEcran)
         fm.showFullScreen();
     else
         fm.showMaximized();
+    // What is on show is said at once. Without a voice the button says why, and nothing waits.
+    if (options.voix || (reglages.voix() && !LecteurEcran::actif()))
+        fm.voix().allumer();
     return true;
 }

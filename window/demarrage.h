@@ -7,6 +7,7 @@
 #include <memory>
 
 class LigneDeCommande;
+class Reglages;
 class Tfm;
 
 // The program's start once its options are read: the window system, then the window.
@@ -18,6 +19,8 @@ public:
     // and ends the program with LigneDeCommande::statutSansEcran.
     static std::unique_ptr<QApplication> application(int &argc, char **argv, const QString &sansEcran);
     // Asks for a division first when the options say so, then shows `fm` with the options'
-    // divisions posed. False when the teacher cancelled the asking window.
-    static bool ouvrir(Tfm &fm, const LigneDeCommande &options);
+    // divisions posed, at the zoom kept in `reglages`, and the voice on when the options ask
+    // for it or the child left it on, unless a screen reader already reads. False when the
+    // teacher cancelled the asking window.
+    static bool ouvrir(Tfm &fm, const LigneDeCommande &options, Reglages &reglages);
 };

@@ -14,9 +14,12 @@
 #include "window/clics.h"
 #include "window/commandes.h"
 #include "window/icone.h"
+#include "window/parolespeechd.h"
 #include "window/placement.h"
+#include "window/reglages.h"
 #include "window/police.h"
 #include "window/style.h"
+#include "window/voix.h"
 #include "window/zoom.h"
 
 #include <QAccessible>
@@ -123,6 +126,8 @@ void Tfm::FormCreate()
         board.chiffres.push_back(board.cellule(Case::dividende(colonne)));
     board.placerDisposition(&disposition);
     tutor = std::make_unique<Tuteur>(board, *hasard, *pause);
+    parole = std::make_unique<ParoleSpeechd>();
+    chouette = std::make_unique<Voix>(*tutor, *parole, actions->voix, actions->reecouter, c->voix);
 }
 
 void Tfm::relier()
@@ -227,8 +232,17 @@ void Tfm::Button1Click()
     close();
 }
 
+void Tfm::retenir(Reglages &r)
+{
+    reglages = &r;
+    loupe->zoomerA(r.zoom());
+    connect(chouette.get(), &Voix::choisie, this, [this](bool allumee) { reglages->retenirVoix(allumee); });
+}
+
 void Tfm::closeEvent(QCloseEvent *e)
 {
+    if (reglages)
+        reglages->retenirZoom(loupe->facteurFenetre());
     tutor->laisser(Observateur::Sortie::fermee);
     QScrollArea::closeEvent(e);
 }

@@ -40,7 +40,9 @@ LigneDeCommande::LigneDeCommande()
                    .arg(LecteurEnonce::limites()),
                tr("dividende/diviseur")),
       dialogue(u"poser"_s, tr("Demande d'abord, dans une petite fenêtre, la division à poser.")),
-      tableau(u"fullscreen"_s, tr("Ouvre la fenêtre en plein écran, la division à la taille de l'écran, comme F11."))
+      tableau(u"fullscreen"_s, tr("Ouvre la fenêtre en plein écran, la division à la taille de l'écran, comme F11.")),
+      parole(u"voix"_s, tr("Lit à voix haute chaque message de la chouette dès l'ouverture, comme le bouton du "
+                           "haut-parleur ou Ctrl+L."))
 {
     analyseur.setApplicationDescription(
         tr("KORALUME : entraînement à la division euclidienne posée, pour les enfants de 8 à 11 ans."));
@@ -58,7 +60,7 @@ LigneDeCommande::LigneDeCommande()
         qt << QCommandLineOption(QString::fromLatin1(option));
     for (QCommandLineOption &o : qt)
         o.setFlags(QCommandLineOption::HiddenFromHelp);
-    for (const QCommandLineOption &o : QList<QCommandLineOption>{aide, version, division, dialogue, tableau} + qt) {
+    for (const QCommandLineOption &o : QList<QCommandLineOption>{aide, version, division, dialogue, tableau, parole} + qt) {
         analyseur.addOption(o);
         (o.valueName().isEmpty() ? sansValeur : avecValeur) << o.names();
     }
@@ -125,5 +127,6 @@ bool LigneDeCommande::lire(const QStringList &arguments)
     }
     poser = analyseur.isSet(dialogue);
     pleinEcran = analyseur.isSet(tableau);
+    voix = analyseur.isSet(parole);
     return true;
 }

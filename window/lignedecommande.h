@@ -35,6 +35,7 @@ public:
     std::vector<Enonce> divisions;
     bool poser = false;
     bool pleinEcran = false;
+    bool voix = false;
 
     static constexpr int statutErreur = 2;
     static constexpr int statutSansEcran = 3;
@@ -43,6 +44,6 @@ private:
     bool refuser(const QString &message);
 
     QCommandLineParser analyseur;
-    QCommandLineOption aide, version, division, dialogue, tableau;
+    QCommandLineOption aide, version, division, dialogue, tableau, parole;
     QStringList avecValeur, sansValeur; // the names of every option, Qt's included
 };

@@ -32,6 +32,8 @@ Zoom::Zoom(QScrollArea &fenetre, Disposition &disposition) : fenetre(fenetre), d
 
 qreal Zoom::facteur() const { return disposition.zoom(); }
 
+qreal Zoom::facteurFenetre() const { return fenetre.isFullScreen() ? zoomFenetre : facteur(); }
+
 void Zoom::normal()
 {
     ajusteALEcran = false;
