@@ -198,8 +198,8 @@ void TestClavier::exercice()
         QCOMPARE(b.bulle(), combienFont(t.chiffre, diviseur));
         QCOMPARE(focus(), u"reponse"_s);
         if (j == 0) {
-            // The help, past "valider" and "Quitter".
-            for (const char *arret : {"valid", "Button1", "hilfe"}) {
+            // The help, past "valider", the owl's voice and "Quitter".
+            for (const char *arret : {"valid", "voix", "Button1", "hilfe"}) {
                 touche(b, Qt::Key_Tab);
                 QCOMPARE(focus(), QString::fromLatin1(arret));
             }

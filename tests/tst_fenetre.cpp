@@ -325,6 +325,8 @@ void TestFenetre::bullesAide()
         {u"niv1"_s, u"dividende de 21 à 999 et diviseur de 2 à 9"_s},
         {u"niv2"_s, u"dividende de 100 à 9999 et diviseur de 10 à 15"_s},
         {u"niv3"_s, u"dividende de 1000 à 99999 et diviseur de 17 à 99"_s},
+        {u"voix"_s, u"Clique pour que la chouette lise ses messages à voix haute (Ctrl+L) ; Ctrl+R fait réécouter "
+                    u"le message."_s},
     };
     Banc b;
     QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
@@ -344,8 +346,8 @@ void TestFenetre::bullesAide()
 
 void TestFenetre::ordreTabulation()
 {
-    const QStringList ordre{u"reponse"_s, u"valid"_s, u"demarrer"_s, u"niv1"_s, u"niv2"_s, u"niv3"_s, u"Button1"_s,
-                            u"hilfe"_s,   u"dd"_s,    u"dv"_s,       u"qt"_s,   u"rs"_s,   u"rs2"_s,  u"dv2"_s};
+    const QStringList ordre{u"reponse"_s, u"valid"_s, u"demarrer"_s, u"niv1"_s, u"niv2"_s, u"niv3"_s, u"voix"_s,
+                            u"Button1"_s, u"hilfe"_s, u"dd"_s, u"dv"_s, u"qt"_s, u"rs"_s, u"rs2"_s, u"dv2"_s};
     Banc b;
     QStringList vus;
     QWidget *premier = b.w(ordre.first());
@@ -357,12 +359,13 @@ void TestFenetre::ordreTabulation()
     } while (c && c != premier);
     QCOMPARE(vus, ordre);
 
-    // At start the focus is on "Quitter"; Tab enters the levels on the first, and comes back.
+    // At start the focus is on "Quitter"; Tab enters the levels on the first, and comes back
+    // past the owl's voice.
     QTRY_COMPARE(QApplication::focusWidget(), b.w(u"Button1"_s));
-    QTest::keyClick(b.fm.windowHandle(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), b.w(u"niv1"_s));
-    QTest::keyClick(b.fm.windowHandle(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), b.w(u"Button1"_s));
+    for (const QString &arret : {u"niv1"_s, u"voix"_s, u"Button1"_s}) {
+        QTest::keyClick(b.fm.windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), b.w(arret));
+    }
 }
 
 void TestFenetre::niveauArretTabulation_data()
@@ -387,14 +390,14 @@ void TestFenetre::niveauArretTabulation()
     for (int n = 1; n <= 3; ++n)
         QCOMPARE(arret(n), n == niveau);
 
-    // From "Nouvelle division", Tab stops on the checked level only, then on "Quitter".
+    // From "Nouvelle division", Tab stops on the checked level only, then on the voice.
     QWidget *demarrer = b.w(u"demarrer"_s);
     demarrer->setFocus(Qt::OtherFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), demarrer);
     QTest::keyClick(b.fm.windowHandle(), Qt::Key_Tab);
     QTRY_COMPARE(QApplication::focusWidget(), b.w(u"niv"_s + QString::number(niveau)));
     QTest::keyClick(b.fm.windowHandle(), Qt::Key_Tab);
-    QTRY_COMPARE(QApplication::focusWidget(), b.w(u"Button1"_s));
+    QTRY_COMPARE(QApplication::focusWidget(), b.w(u"voix"_s));
 
     const int autre = niveau % 3 + 1;
     b.choisirNiveau(autre);

@@ -30,7 +30,12 @@ bool choisirLangue(QTextToSpeech &synthese, const QLocale &langue)
 
 ParoleSpeechd::ParoleSpeechd(QObject *parent) : Parole(parent) {}
 
-ParoleSpeechd::~ParoleSpeechd() = default;
+// Qt's engine may still report an error as it closes: it is not heard here any more.
+ParoleSpeechd::~ParoleSpeechd()
+{
+    if (synthese)
+        synthese->disconnect(this);
+}
 
 bool ParoleSpeechd::preparer(const QLocale &langue)
 {
