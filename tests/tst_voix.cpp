@@ -78,6 +78,8 @@ private slots:
         // Nothing here reads or writes the user's own settings.
         QVERIFY(configuration.isValid());
         qputenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit());
+        // Nor sees the desktop's session, where a real screen reader may run.
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     }
     void init() { lus = QFileInfo(dits).size(); }
 
@@ -224,7 +226,8 @@ private slots:
             QTRY_COMPARE(recus().size(), 2);
             QCOMPARE(recus().constLast(), u"fr\t"_s + b.bulle());
         }
-        // Orca runs for this user (here a stand-in under its name): the child's choice waits.
+        // Orca runs in this session (here a stand-in under its name, on the session's bus): the
+        // child's choice waits. One of another session changes nothing.
         const QString orca = configuration.filePath(u"orca"_s);
         QVERIFY(QFile::copy(u"/bin/sleep"_s, orca));
         QProcess lecteur;
@@ -234,14 +237,28 @@ private slots:
             Reglages reglages;
             Banc b;
             QVERIFY(Demarrage::ouvrir(b.fm, *lire(), reglages));
+            QVERIFY(bouton(b)->isChecked()); // the test has no session bus
+            QTRY_COMPARE(recus().size(), 3);
+        }
+        lecteur.kill();
+        lecteur.waitForFinished();
+        const QByteArray bus = "unix:path=" + configuration.filePath(u"bus"_s).toLocal8Bit();
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+        lecteur.start(orca, {u"30"_s});
+        QVERIFY(lecteur.waitForStarted());
+        {
+            Reglages reglages;
+            Banc b;
+            QVERIFY(Demarrage::ouvrir(b.fm, *lire(), reglages));
             QVERIFY(!bouton(b)->isChecked());
             QTest::qWait(300);
-            QCOMPARE(recus().size(), 2);
+            QCOMPARE(recus().size(), 3);
             cliquerSur(bouton(b)); // the child asks for it
             QVERIFY(bouton(b)->isChecked());
-            QTRY_COMPARE(recus().size(), 3);
+            QTRY_COMPARE(recus().size(), 4);
             b.cliquer(u"Button1"_s);
         }
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
         lecteur.kill();
         lecteur.waitForFinished();
         QVERIFY(Reglages().voix());

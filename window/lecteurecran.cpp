@@ -10,15 +10,30 @@
 
 using namespace Qt::StringLiterals;
 
-// Orca is started as a script, which the kernel names after the script's file.
+namespace {
+
+QByteArray lire(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+// Orca is started as a script, which the kernel names after the script's file. It reads the
+// programs of the session whose bus it talks on: one of another session reads nothing here.
 bool LecteurEcran::actif()
 {
+    const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (bus.isEmpty())
+        return false;
+    const QByteArray notreBus = "DBUS_SESSION_BUS_ADDRESS=" + bus;
     const QDir proc(u"/proc"_s);
     for (const QString &pid : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (!pid.front().isDigit() || QFileInfo(proc.filePath(pid)).ownerId() != ::getuid())
+        const QString dossier = proc.filePath(pid);
+        if (!pid.front().isDigit() || QFileInfo(dossier).ownerId() != ::getuid())
             continue;
-        QFile nom(proc.filePath(pid) + u"/comm"_s);
-        if (nom.open(QIODevice::ReadOnly) && nom.readAll().trimmed() == "orca")
+        if (lire(dossier + u"/comm"_s).trimmed() == "orca" && lire(dossier + u"/environ"_s).split('\0').contains(notreBus))
             return true;
     }
     return false;

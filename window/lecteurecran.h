@@ -7,6 +7,6 @@
 class LecteurEcran
 {
 public:
-    // Orca, the screen reader of Debian's desktops, runs for this user.
+    // Orca, the screen reader of Debian's desktops, runs in this user's session.
     static bool actif();
 };
