@@ -4,11 +4,11 @@
 
 #include <QTextToSpeech>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString moteur = u"speechd"_s;
 
 // A voice of the language, of the country asked for if there is one, else of any country.
 bool choisirLangue(QTextToSpeech &synthese, const QLocale &langue)
@@ -40,6 +40,7 @@ ParoleSpeechd::~ParoleSpeechd()
 bool ParoleSpeechd::preparer(const QLocale &langue)
 {
     if (!synthese) {
+        const QString moteur = u"speechd"_s;
         if (!QTextToSpeech::availableEngines().contains(moteur)) {
             manque = tr("Pas de voix : installe le paquet qt6-speech-speechd-plugin.");
             return false;

@@ -16,8 +16,11 @@ Voix::Voix(Tuteur &tuteur, Parole &parole, QAction *bascule, QAction *reecouter,
     // The button is the switch's face: a click triggers the command, which checks them both.
     connect(bouton, &QAbstractButton::clicked, this, [this] { this->bascule->trigger(); });
     connect(bascule, &QAction::triggered, this, [this](bool on) {
-        if (on ? allumer() : (eteindre(), true))
-            emit choisie(on);
+        if (!on)
+            eteindre();
+        else if (!allumer())
+            return; // no voice: nothing was chosen
+        emit choisie(on);
     });
     connect(reecouter, &QAction::triggered, this, &Voix::reecouter);
     connect(&parole, &Parole::perdue, this, &Voix::perdre);
