@@ -15,20 +15,19 @@ no part. With GARDER_JOURNAL=path set, Orca's debug output is kept there for a f
 """
 import os
 import re
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 
 from ecran_prive import echec, gestionnaire_fenetres, serveur_x
+from parole_privee import arreter_groupe, serveur_parole
 
 DELAI = 30.0  # seconds a step may take on a loaded machine
 CALME = 0.25  # seconds without a word from Orca: it has said all it had to say
 TENUE = 0.15  # seconds Orca's click key is held down
 CLIC = "KP_Divide"  # Orca's left click on the object under flat review
 LIGNES = 30  # lines of flat review at most from the top of the window to its bottom
-ATTENTE_PAROLE = 60  # seconds the speech server waits for a client before it leaves by itself
 PAROLE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?[\[{]")
 
 # Runs Orca with its debug file written line by line, so that each word is read as it is
@@ -47,59 +46,6 @@ orca = runpy.run_path("/usr/bin/orca", run_name="orca_lance")
 orca["main"].__globals__["otherOrcas"] = lambda: []
 sys.exit(orca["main"]())
 """
-
-
-# The speech server's voice: each text appended to a file, at once; sd_generic quotes $DATA.
-CONF_SERVEUR = """\
-AddModule "texte" "sd_generic" "texte.conf"
-DefaultModule "texte"
-LanguageDefaultModule "fr" "texte"
-LogDir "{journaux}"
-# The voice plays nothing, yet the server opens a sound device for it: ALSA's null one.
-AudioOutputMethod "alsa"
-AudioALSADevice "null"
-"""
-CONF_VOIX = """\
-GenericExecuteSynth "echo \\'$DATA\\' >> {dits}"
-AddVoice "fr" "MALE1" "fr"
-DefaultVoice "fr"
-GenericLanguage "fr" "fr" "utf-8"
-"""
-
-
-def serveur_parole(dossier, env):
-    """Starts the speech server of this run alone; gives its process and its address."""
-    parole = os.path.join(dossier, "parole")
-    os.makedirs(os.path.join(parole, "modules"))
-    with open(os.path.join(parole, "speechd.conf"), "w") as f:
-        f.write(CONF_SERVEUR.format(journaux=parole))
-    with open(os.path.join(parole, "modules", "texte.conf"), "w") as f:
-        f.write(CONF_VOIX.format(dits=os.path.join(parole, "dits.txt")))
-    prise = os.path.join(parole, "speechd.sock")
-    # A group of its own: the server and the voice it starts end together.
-    serveur = subprocess.Popen(["speech-dispatcher", "--run-single", "--communication-method", "unix_socket",
-                                "--socket-path", prise, "--config-dir", parole,
-                                "--timeout", str(ATTENTE_PAROLE)],
-                               env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                               start_new_session=True)
-    fin = time.monotonic() + DELAI
-    while not os.path.exists(prise):
-        if serveur.poll() is not None or time.monotonic() > fin:
-            arreter_groupe(serveur)
-            echec("speech-dispatcher n'a pas démarré")
-        time.sleep(0.05)
-    return serveur, "unix_socket:" + prise
-
-
-def arreter_groupe(processus):
-    try:
-        os.killpg(processus.pid, signal.SIGTERM)
-        processus.wait(5)
-    except subprocess.TimeoutExpired:
-        os.killpg(processus.pid, signal.SIGKILL)
-        processus.wait()
-    except ProcessLookupError:
-        pass
 
 
 class Orca:

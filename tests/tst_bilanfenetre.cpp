@@ -10,6 +10,7 @@
 
 #include "tutor/carnet.h"
 #include "window/demarrage.h"
+#include "window/reglages.h"
 #include "window/fenetrebilan.h"
 #include "window/lignedecommande.h"
 
@@ -420,7 +421,8 @@ void TestBilanFenetre::sansBilan()
     LigneDeCommande ligne;
     QVERIFY(ligne.lire(options));
     Banc b;
-    QVERIFY(Demarrage::ouvrir(b.fm, ligne));
+    Reglages reglages;
+    QVERIFY(Demarrage::ouvrir(b.fm, ligne, reglages));
     b.jouer(Division(1, 600, 8));
     QCOMPARE(QFile::exists(chemin), garde);
     QCOMPARE(QDir(donnees.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty(), !garde);

@@ -328,6 +328,8 @@ void TestFenetre::bullesAide()
         {u"niv1"_s, u"dividende de 21 à 999 et diviseur de 2 à 9"_s},
         {u"niv2"_s, u"dividende de 100 à 9999 et diviseur de 10 à 15"_s},
         {u"niv3"_s, u"dividende de 1000 à 99999 et diviseur de 17 à 99"_s},
+        {u"voix"_s, u"Clique pour que la chouette lise ses messages à voix haute (Ctrl+L) ; Ctrl+R fait réécouter "
+                    u"le message."_s},
     };
     Banc b;
     QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
@@ -347,8 +349,8 @@ void TestFenetre::bullesAide()
 
 void TestFenetre::ordreTabulation()
 {
-    const QStringList ordre{u"niv1"_s, u"niv2"_s, u"niv3"_s, u"demarrer"_s, u"dd"_s,    u"dv"_s,    u"qt"_s,
-                            u"rs"_s,   u"rs2"_s,  u"dv2"_s,  u"reponse"_s,  u"valid"_s, u"hilfe"_s, u"Button1"_s};
+    const QStringList ordre{u"niv1"_s, u"niv2"_s, u"niv3"_s, u"demarrer"_s, u"dd"_s,    u"dv"_s,    u"qt"_s,    u"rs"_s,
+                            u"rs2"_s,  u"dv2"_s,  u"reponse"_s,  u"valid"_s, u"hilfe"_s, u"voix"_s, u"Button1"_s};
     Banc b;
     QStringList vus;
     QWidget *premier = b.w(ordre.first());
@@ -360,19 +362,20 @@ void TestFenetre::ordreTabulation()
     } while (c && c != premier);
     QCOMPARE(vus, ordre);
 
-    // At start the focus is on the levels, not on "Quitter", which Tab reaches, and leaves for them.
+    // At start the focus is on the levels, not on "Quitter", which Tab reaches past the owl's
+    // voice, and leaves for them.
     QTRY_COMPARE(QApplication::focusWidget(), b.w(u"niv1"_s));
-    QTest::keyClick(b.fm.windowHandle(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), b.w(u"Button1"_s));
-    QTest::keyClick(b.fm.windowHandle(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), b.w(u"niv1"_s));
+    for (const QString &arret : {u"voix"_s, u"Button1"_s, u"niv1"_s}) {
+        QTest::keyClick(b.fm.windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), b.w(arret));
+    }
 
-    // Through a step: the answer, "valider", the help, "Quitter", and round again.
+    // Through a step: the answer, "valider", the help, the voice, "Quitter", and round again.
     const Division d(2, 1987, 12);
     b.nouvelle(2, 1987, 12);
     b.trouverPartiel(d);
     QTRY_COMPARE(QApplication::focusWidget(), b.w(u"reponse"_s));
-    for (const QString &nom : {u"valid"_s, u"hilfe"_s, u"Button1"_s, u"reponse"_s}) {
+    for (const QString &nom : {u"valid"_s, u"hilfe"_s, u"voix"_s, u"Button1"_s, u"reponse"_s}) {
         QTest::keyClick(b.fm.windowHandle(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), b.w(nom));
     }

@@ -10,6 +10,7 @@
 #include "tutor/corrige.h"
 #include "tutor/hasardhorloge.h"
 #include "window/demarrage.h"
+#include "window/reglages.h"
 #include "window/dialoguefiche.h"
 #include "window/lignedecommande.h"
 
@@ -328,7 +329,8 @@ void TestFiche::niveauImpose()
     QVERIFY(options.lire({u"koralume"_s, u"--niveau"_s, u"2"_s, u"--zero"_s, u"--division"_s, u"4063/43"_s}));
     HasardHorloge hasard;
     Banc b(&hasard, nullptr);
-    QVERIFY(Demarrage::ouvrir(b.fm, options));
+    Reglages reglages;
+    QVERIFY(Demarrage::ouvrir(b.fm, options, reglages));
     QCOMPARE(b.etat().dividende, 4063u);
     for (int n : {1, 3}) {
         auto *bouton = b.w<QRadioButton>(u"niv"_s + QString::number(n));

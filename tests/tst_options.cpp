@@ -11,6 +11,7 @@
 #include "window/demarrage.h"
 #include "window/dialogueposer.h"
 #include "window/lignedecommande.h"
+#include "window/reglages.h"
 #include "window/sourdine.h"
 
 #include <QProcess>
@@ -193,7 +194,8 @@ void TestOptions::arguments()
             QTest::keyClick(dialogue->windowHandle(), Qt::Key_Return);
         });
     }
-    QVERIFY(Demarrage::ouvrir(b.fm, options));
+    Reglages reglages;
+    QVERIFY(Demarrage::ouvrir(b.fm, options, reglages));
     if (options.poser) {
         // The window that opens takes the keyboard, as a desktop gives it a new window.
         b.fm.activateWindow();

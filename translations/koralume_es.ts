@@ -172,6 +172,14 @@
         <source>Poser une division…</source>
         <translation>Poner una división…</translation>
     </message>
+    <message>
+        <source>Voix de la chouette</source>
+        <translation>Voz del búho</translation>
+    </message>
+    <message>
+        <source>Réécouter le message</source>
+        <translation>Volver a escuchar el mensaje</translation>
+    </message>
 </context>
 <context>
     <name>Demarrage</name>
@@ -699,6 +707,30 @@ Inicie el programa desde un escritorio; sin pantalla, «%1 --help» y «%1 --ver
         <source>--fiche et --bilan écrivent chacun un fichier : un seul des deux à la fois.</source>
         <translation>--fiche y --bilan escriben cada una un archivo: solo una de las dos a la vez.</translation>
     </message>
+    <message>
+        <source>Lit à voix haute chaque message de la chouette dès l&apos;ouverture, comme le bouton du haut-parleur ou Ctrl+L.</source>
+        <translation>Lee en voz alta cada mensaje del búho desde el principio, como el botón del altavoz o Ctrl+L.</translation>
+    </message>
+</context>
+<context>
+    <name>ParoleSpeechd</name>
+    <message>
+        <source>Pas de voix : installe le paquet qt6-speech-speechd-plugin.</source>
+        <translation>No hay voz: instala el paquete qt6-speech-speechd-plugin.</translation>
+    </message>
+    <message>
+        <source>Pas de voix : speech-dispatcher ne répond plus. Installe le paquet speech-dispatcher-espeak-ng, puis relance le programme.</source>
+        <translation>No hay voz: speech-dispatcher ya no responde. Instala el paquete speech-dispatcher-espeak-ng y vuelve a abrir el programa.</translation>
+    </message>
+    <message>
+        <source>Pas de voix : speech-dispatcher ne répond pas. Installe les paquets speech-dispatcher et speech-dispatcher-espeak-ng, puis relance le programme.</source>
+        <translation>No hay voz: speech-dispatcher no responde. Instala los paquetes speech-dispatcher y speech-dispatcher-espeak-ng y vuelve a abrir el programa.</translation>
+    </message>
+    <message>
+        <source>Pas de voix en français : installe le paquet speech-dispatcher-espeak-ng.</source>
+        <extracomment>The language named is this translation&apos;s own.</extracomment>
+        <translation>No hay voz en español: instala el paquete speech-dispatcher-espeak-ng.</translation>
+    </message>
 </context>
 <context>
     <name>Partie</name>
@@ -1178,6 +1210,28 @@ Inicie el programa desde un escritorio; sin pantalla, «%1 --help» y «%1 --ver
     <message>
         <source>À l&apos;aide !</source>
         <translation>¡Ayuda!</translation>
+    </message>
+    <message>
+        <source>Voix de la chouette</source>
+        <translation>Voz del búho</translation>
+    </message>
+</context>
+<context>
+    <name>Voix</name>
+    <message>
+        <source>fr</source>
+        <comment>langue de la voix</comment>
+        <extracomment>The language of this translation, as a speech synthesiser knows it: es, it, pt, pt-BR.</extracomment>
+        <translation>es</translation>
+    </message>
+    <message>
+        <source>La chouette lit ses messages à voix haute. Clique pour l&apos;arrêter (%1) ; %2 fait réécouter le message.</source>
+        <extracomment>%1 and %2 are keys, Ctrl+L and Ctrl+R.</extracomment>
+        <translation>El búho lee sus mensajes en voz alta. Haz clic para pararlo (%1); %2 vuelve a leer el mensaje.</translation>
+    </message>
+    <message>
+        <source>Clique pour que la chouette lise ses messages à voix haute (%1) ; %2 fait réécouter le message.</source>
+        <translation>Haz clic para que el búho lea sus mensajes en voz alta (%1); %2 vuelve a leer el mensaje.</translation>
     </message>
 </context>
 <context>

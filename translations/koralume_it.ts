@@ -172,6 +172,14 @@
         <source>Poser une division…</source>
         <translation>Assegna una divisione…</translation>
     </message>
+    <message>
+        <source>Voix de la chouette</source>
+        <translation>Voce del gufo</translation>
+    </message>
+    <message>
+        <source>Réécouter le message</source>
+        <translation>Riascoltare il messaggio</translation>
+    </message>
 </context>
 <context>
     <name>Demarrage</name>
@@ -699,6 +707,30 @@ Avvii il programma da un desktop; senza schermo, «%1 --help» e «%1 --version�
         <source>--fiche et --bilan écrivent chacun un fichier : un seul des deux à la fois.</source>
         <translation>--fiche e --bilan scrivono ciascuna un file: una sola delle due alla volta.</translation>
     </message>
+    <message>
+        <source>Lit à voix haute chaque message de la chouette dès l&apos;ouverture, comme le bouton du haut-parleur ou Ctrl+L.</source>
+        <translation>Legge ad alta voce ogni messaggio del gufo fin dall&apos;apertura, come il pulsante dell&apos;altoparlante o Ctrl+L.</translation>
+    </message>
+</context>
+<context>
+    <name>ParoleSpeechd</name>
+    <message>
+        <source>Pas de voix : installe le paquet qt6-speech-speechd-plugin.</source>
+        <translation>Nessuna voce: installa il pacchetto qt6-speech-speechd-plugin.</translation>
+    </message>
+    <message>
+        <source>Pas de voix : speech-dispatcher ne répond plus. Installe le paquet speech-dispatcher-espeak-ng, puis relance le programme.</source>
+        <translation>Nessuna voce: speech-dispatcher non risponde più. Installa il pacchetto speech-dispatcher-espeak-ng, poi riapri il programma.</translation>
+    </message>
+    <message>
+        <source>Pas de voix : speech-dispatcher ne répond pas. Installe les paquets speech-dispatcher et speech-dispatcher-espeak-ng, puis relance le programme.</source>
+        <translation>Nessuna voce: speech-dispatcher non risponde. Installa i pacchetti speech-dispatcher e speech-dispatcher-espeak-ng, poi riapri il programma.</translation>
+    </message>
+    <message>
+        <source>Pas de voix en français : installe le paquet speech-dispatcher-espeak-ng.</source>
+        <extracomment>The language named is this translation&apos;s own.</extracomment>
+        <translation>Nessuna voce in italiano: installa il pacchetto speech-dispatcher-espeak-ng.</translation>
+    </message>
 </context>
 <context>
     <name>Partie</name>
@@ -1178,6 +1210,28 @@ Avvii il programma da un desktop; senza schermo, «%1 --help» e «%1 --version�
     <message>
         <source>À l&apos;aide !</source>
         <translation>Aiuto!</translation>
+    </message>
+    <message>
+        <source>Voix de la chouette</source>
+        <translation>Voce del gufo</translation>
+    </message>
+</context>
+<context>
+    <name>Voix</name>
+    <message>
+        <source>fr</source>
+        <comment>langue de la voix</comment>
+        <extracomment>The language of this translation, as a speech synthesiser knows it: es, it, pt, pt-BR.</extracomment>
+        <translation>it</translation>
+    </message>
+    <message>
+        <source>La chouette lit ses messages à voix haute. Clique pour l&apos;arrêter (%1) ; %2 fait réécouter le message.</source>
+        <extracomment>%1 and %2 are keys, Ctrl+L and Ctrl+R.</extracomment>
+        <translation>Il gufo legge i suoi messaggi ad alta voce. Clicca per fermarlo (%1); %2 fa riascoltare il messaggio.</translation>
+    </message>
+    <message>
+        <source>Clique pour que la chouette lise ses messages à voix haute (%1) ; %2 fait réécouter le message.</source>
+        <translation>Clicca perché il gufo legga i suoi messaggi ad alta voce (%1); %2 fa riascoltare il messaggio.</translation>
     </message>
 </context>
 <context>

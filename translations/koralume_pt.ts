@@ -172,6 +172,14 @@
         <source>Poser une division…</source>
         <translation>Propor uma divisão…</translation>
     </message>
+    <message>
+        <source>Voix de la chouette</source>
+        <translation>Voz da coruja</translation>
+    </message>
+    <message>
+        <source>Réécouter le message</source>
+        <translation>Voltar a ouvir a mensagem</translation>
+    </message>
 </context>
 <context>
     <name>Demarrage</name>
@@ -699,6 +707,30 @@ Inicie o programa a partir de um ambiente de trabalho; sem ecrã, «%1 --help» 
         <source>--fiche et --bilan écrivent chacun un fichier : un seul des deux à la fois.</source>
         <translation>--fiche e --bilan escrevem cada uma um ficheiro: apenas uma das duas de cada vez.</translation>
     </message>
+    <message>
+        <source>Lit à voix haute chaque message de la chouette dès l&apos;ouverture, comme le bouton du haut-parleur ou Ctrl+L.</source>
+        <translation>Lê em voz alta cada mensagem da coruja desde a abertura, como o botão do altifalante ou Ctrl+L.</translation>
+    </message>
+</context>
+<context>
+    <name>ParoleSpeechd</name>
+    <message>
+        <source>Pas de voix : installe le paquet qt6-speech-speechd-plugin.</source>
+        <translation>Não há voz: instala o pacote qt6-speech-speechd-plugin.</translation>
+    </message>
+    <message>
+        <source>Pas de voix : speech-dispatcher ne répond plus. Installe le paquet speech-dispatcher-espeak-ng, puis relance le programme.</source>
+        <translation>Não há voz: o speech-dispatcher deixou de responder. Instala o pacote speech-dispatcher-espeak-ng e volta a abrir o programa.</translation>
+    </message>
+    <message>
+        <source>Pas de voix : speech-dispatcher ne répond pas. Installe les paquets speech-dispatcher et speech-dispatcher-espeak-ng, puis relance le programme.</source>
+        <translation>Não há voz: o speech-dispatcher não responde. Instala os pacotes speech-dispatcher e speech-dispatcher-espeak-ng e volta a abrir o programa.</translation>
+    </message>
+    <message>
+        <source>Pas de voix en français : installe le paquet speech-dispatcher-espeak-ng.</source>
+        <extracomment>The language named is this translation&apos;s own.</extracomment>
+        <translation>Não há voz em português: instala o pacote speech-dispatcher-espeak-ng.</translation>
+    </message>
 </context>
 <context>
     <name>Partie</name>
@@ -1178,6 +1210,28 @@ Inicie o programa a partir de um ambiente de trabalho; sem ecrã, «%1 --help» 
     <message>
         <source>À l&apos;aide !</source>
         <translation>Ajuda!</translation>
+    </message>
+    <message>
+        <source>Voix de la chouette</source>
+        <translation>Voz da coruja</translation>
+    </message>
+</context>
+<context>
+    <name>Voix</name>
+    <message>
+        <source>fr</source>
+        <comment>langue de la voix</comment>
+        <extracomment>The language of this translation, as a speech synthesiser knows it: es, it, pt, pt-BR.</extracomment>
+        <translation>pt</translation>
+    </message>
+    <message>
+        <source>La chouette lit ses messages à voix haute. Clique pour l&apos;arrêter (%1) ; %2 fait réécouter le message.</source>
+        <extracomment>%1 and %2 are keys, Ctrl+L and Ctrl+R.</extracomment>
+        <translation>A coruja lê as mensagens em voz alta. Clica para a parar (%1); %2 lê outra vez a mensagem.</translation>
+    </message>
+    <message>
+        <source>Clique pour que la chouette lise ses messages à voix haute (%1) ; %2 fait réécouter le message.</source>
+        <translation>Clica para a coruja ler as mensagens em voz alta (%1); %2 lê outra vez a mensagem.</translation>
     </message>
 </context>
 <context>

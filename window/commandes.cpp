@@ -20,6 +20,8 @@ Commandes::Commandes(QWidget *fenetre) : QObject(fenetre), fenetre(fenetre)
     pleinEcran = ajouter("pleinEcran", tr("Plein écran"), {QKeySequence(Qt::Key_F11)});
     // F11 held down switches once.
     pleinEcran->setAutoRepeat(false);
+    voix = ajouter("voix", tr("Voix de la chouette"), {QKeySequence(Qt::CTRL | Qt::Key_L)});
+    reecouter = ajouter("reecouter", tr("Réécouter le message"), {QKeySequence(Qt::CTRL | Qt::Key_R)});
 }
 
 QAction *Commandes::ajouter(const char *nom, const QString &texte, const QList<QKeySequence> &touches)

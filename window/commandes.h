@@ -20,6 +20,7 @@ public:
 
     QAction *quitter, *nouvelle, *aide, *bilan, *poser;
     QAction *zoomPlus, *zoomMoins, *zoomNormal, *pleinEcran;
+    QAction *voix, *reecouter; // the owl reads its messages aloud; the one on show again
 
 private:
     QAction *ajouter(const char *nom, const QString &texte, const QList<QKeySequence> &touches);

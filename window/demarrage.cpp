@@ -14,9 +14,12 @@
 #include "window/langue.h"
 #include "window/police.h"
 #include "window/jouer.h"
+#include "window/lecteurecran.h"
 #include "window/lignedecommande.h"
 #include "window/langue.h"
+#include "window/reglages.h"
 #include "window/sourdine.h"
+#include "window/voix.h"
 
 #include <QGuiApplication>
 
@@ -65,7 +68,7 @@ std::unique_ptr<QApplication> Demarrage::application(int &argc, char **argv, con
     return application;
 }
 
-bool Demarrage::ouvrir(Tfm &fm, const LigneDeCommande &options)
+bool Demarrage::ouvrir(Tfm &fm, const LigneDeCommande &options, Reglages &reglages)
 {
     if (options.preparer) {
         DialogueFiche dialogue;
@@ -88,10 +91,14 @@ bool Demarrage::ouvrir(Tfm &fm, const LigneDeCommande &options)
     if (!options.sansBilan)
         fm.bilan().garderDans(Carnet::cheminParDefaut());
     fm.poser(serie);
+    fm.retenir(reglages);
     if (options.pleinEcran)
         fm.showFullScreen();
     else
         fm.showMaximized();
+    // What is on show is said at once. Without a voice the button says why, and nothing waits.
+    if (options.voix || (reglages.voix() && !LecteurEcran::actif()))
+        fm.voix().allumer();
     return true;
 }
 

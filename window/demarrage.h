@@ -7,6 +7,7 @@
 #include <memory>
 
 class LigneDeCommande;
+class Reglages;
 class Tfm;
 
 // The program's start once its options are read: the window system, then the window.
@@ -18,10 +19,11 @@ public:
     // and ends the program with LigneDeCommande::statutSansEcran.
     static std::unique_ptr<QApplication> application(int &argc, char **argv, const QString &sansEcran);
     // Asks for a division first when the options say so, then shows `fm` with the options'
-    // divisions posed. False when the window is not to open: the teacher cancelled the asking
-    // window, or prepared a worksheet instead. Keeps the record on disk too, unless the
-    // options say not to.
-    static bool ouvrir(Tfm &fm, const LigneDeCommande &options);
+    // divisions posed, at the zoom kept in `reglages`, and the voice on when the options ask
+    // for it or the child left it on, unless a screen reader already reads. False when the
+    // window is not to open: the teacher cancelled the asking window, or prepared a worksheet
+    // instead. Keeps the record on disk too, unless the options say not to.
+    static bool ouvrir(Tfm &fm, const LigneDeCommande &options, Reglages &reglages);
     // Writes the worksheet the options ask for, on no display: the status to exit with.
     static int ecrireFiche(int &argc, char **argv, const LigneDeCommande &options);
     // Writes the kept record to the file the options name, with no window and no display.

@@ -4,6 +4,7 @@
 
 #include "window/annonce.h"
 
+#include <QAbstractButton>
 #include <QWidget>
 #include <QtMath>
 
@@ -14,7 +15,9 @@ void Disposition::relever(QWidget *client)
     places.clear();
     for (QWidget *c : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         const bool police = c->testAttribute(Qt::WA_SetFont) && c->font().pixelSize() > 0;
-        places.push_back({c, c->geometry(), police ? c->font().pixelSize() : 0});
+        const auto *bouton = qobject_cast<const QAbstractButton *>(c);
+        const bool image = bouton && !bouton->icon().isNull();
+        places.push_back({c, c->geometry(), police ? c->font().pixelSize() : 0, image ? bouton->iconSize() : QSize()});
     }
 }
 
@@ -70,6 +73,10 @@ void Disposition::placer(const Place &p) const
         QFont f = p.controle->font();
         f.setPixelSize(std::max(1, qRound(p.police * facteur)));
         p.controle->setFont(f);
+    }
+    if (p.image.isValid()) {
+        const QSize image(qRound(p.image.width() * facteur), qRound(p.image.height() * facteur));
+        static_cast<QAbstractButton *>(p.controle)->setIconSize(image);
     }
     const QRect r = pixels(p.rect);
     const auto *annonce = qobject_cast<const Annonce *>(p.controle);

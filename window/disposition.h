@@ -4,15 +4,16 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 #include <vector>
 
 class QWidget;
 
 // The window's layout in its own units, the pixels of the board at 100 %, and the one
-// function that places every control at a zoom: its rectangle and its font's size, both
-// multiplied by the same factor. Text is then laid out anew at the zoomed size, and each
-// picture draws itself from its source for the size it gets.
+// function that places every control at a zoom: its rectangle, its font's size and a button's
+// picture, all multiplied by the same factor. Text is then laid out anew at the zoomed size,
+// and each picture draws itself from its source for the size it gets.
 class Disposition
 {
 public:
@@ -40,6 +41,7 @@ private:
         QWidget *controle;
         QRect rect;
         int police; // font size in pixels at 100 %, 0 for a control without one of its own
+        QSize image; // a button's picture at 100 %, invalid for one without
     };
     void placer(const Place &p) const;
     Place &place(QWidget *controle);

@@ -17,10 +17,13 @@
 #include "window/fenetrebilan.h"
 #include "window/icone.h"
 #include "window/marquefocus.h"
+#include "window/parolespeechd.h"
 #include "window/placement.h"
+#include "window/reglages.h"
 #include "window/sourdine.h"
 #include "window/police.h"
 #include "window/style.h"
+#include "window/voix.h"
 #include "window/zoom.h"
 
 #include <QAccessible>
@@ -128,6 +131,8 @@ void Tfm::FormCreate()
     board.placerDisposition(&disposition);
     tutor = std::make_unique<Tuteur>(board, *hasard, *pause);
     tutor->ecouter(carnet);
+    parole = std::make_unique<ParoleSpeechd>();
+    chouette = std::make_unique<Voix>(*tutor, *parole, actions->voix, actions->reecouter, c->voix);
 }
 
 void Tfm::relier()
@@ -273,8 +278,17 @@ void Tfm::ouvrirBilan()
     fenetre.exec();
 }
 
+void Tfm::retenir(Reglages &r)
+{
+    reglages = &r;
+    loupe->zoomerA(r.zoom());
+    connect(chouette.get(), &Voix::choisie, this, [this](bool allumee) { reglages->retenirVoix(allumee); });
+}
+
 void Tfm::closeEvent(QCloseEvent *e)
 {
+    if (reglages)
+        reglages->retenirZoom(loupe->facteurFenetre());
     tutor->laisser(Observateur::Sortie::fermee);
     QScrollArea::closeEvent(e);
 }

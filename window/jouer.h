@@ -13,6 +13,8 @@
 //   Disposition        places every control at the zoom; Zoom picks the zoom and
 //                      full screen from the keys, the wheel, a pinch, the screen.
 //   Commandes          the window's commands as actions, with their keys.
+//   Voix               the owl's messages read aloud, a listener of the tutor, through
+//                      a Parole (speech-dispatcher); Reglages keeps the voice and zoom.
 //   PlateauFenetre     the board the tutor writes on (tutor/plateau.h), shown by the
 //                      controls; it also puts the keyboard focus where the tutor
 //                      says the child acts next.
@@ -59,9 +61,12 @@ class Clavier;
 class Clics;
 class Commandes;
 class Hasard;
+class Parole;
 class Pause;
 class Placement;
+class Reglages;
 class Tuteur;
+class Voix;
 class Zoom;
 
 class Tfm : public QScrollArea, public Echelle
@@ -86,6 +91,11 @@ public:
 
     // Everything drawn is this many times its size in the layout.
     qreal zoom() const override { return disposition.zoom(); }
+    Voix &voix() { return *chouette; }
+
+    // Takes the zoom kept from the last launch, and keeps from now on the child's choices: the
+    // voice as it is switched, the window's zoom as the window closes.
+    void retenir(Reglages &r);
 
 protected:
     bool event(QEvent *e) override;
@@ -122,6 +132,9 @@ private:
     Clavier *clavier;
     Carnet carnet; // outlives the tutor, which tells it
     std::unique_ptr<Tuteur> tutor;
+    std::unique_ptr<Parole> parole;
+    std::unique_ptr<Voix> chouette; // listens to the tutor: goes before it
+    Reglages *reglages = nullptr;
     bool accueilDit = false;
     int niveauImpose = 0;
 };

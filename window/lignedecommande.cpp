@@ -65,7 +65,9 @@ LigneDeCommande::LigneDeCommande()
                tr("Écrit le bilan gardé (les divisions jouées, leurs erreurs et leurs aides) dans ce fichier, en PDF "
                   "ou en CSV selon son extension, .pdf ou .csv, sans ouvrir de fenêtre."),
                tr("fichier")),
-      sansTrace(u"sans-bilan"_s, tr("Ne garde rien sur le disque : le bilan ne vit que tant que la fenêtre est ouverte."))
+      sansTrace(u"sans-bilan"_s, tr("Ne garde rien sur le disque : le bilan ne vit que tant que la fenêtre est ouverte.")),
+      parole(u"voix"_s, tr("Lit à voix haute chaque message de la chouette dès l'ouverture, comme le bouton du "
+                           "haut-parleur ou Ctrl+L."))
 {
     analyseur.setApplicationDescription(
         tr("KORALUME : entraînement à la division euclidienne posée, pour les enfants de 8 à 11 ans."));
@@ -85,7 +87,7 @@ LigneDeCommande::LigneDeCommande()
         o.setFlags(QCommandLineOption::HiddenFromHelp);
     for (const QCommandLineOption &o : QList<QCommandLineOption>{aide, version, division, dialogue, tableau, optionFiche,
                                                                  optionPreparer, optionNiveau, optionNombre, optionZero,
-                                                                 exporter, sansTrace} + qt) {
+                                                                 exporter, sansTrace, parole} + qt) {
         analyseur.addOption(o);
         (o.valueName().isEmpty() ? sansValeur : avecValeur) << o.names();
     }
@@ -159,6 +161,7 @@ bool LigneDeCommande::lire(const QStringList &arguments)
     sansBilan = analyseur.isSet(sansTrace);
     poser = analyseur.isSet(dialogue);
     pleinEcran = analyseur.isSet(tableau);
+    voix = analyseur.isSet(parole);
     zero = analyseur.isSet(optionZero);
     preparer = analyseur.isSet(optionPreparer);
     if (analyseur.isSet(optionNiveau)) {

@@ -42,6 +42,7 @@ public:
     bool zero = false; // draw only divisions whose quotient holds a 0
     QString bilan;          // the file to write the report to, with no window, when given
     bool sansBilan = false; // keep no record on disk
+    bool voix = false; // the owl's voice on from the start
 
     static constexpr int statutErreur = 2;
     static constexpr int statutSansEcran = 3;
@@ -54,6 +55,6 @@ private:
 
     QCommandLineParser analyseur;
     QCommandLineOption aide, version, division, dialogue, tableau, optionFiche, optionPreparer, optionNiveau, optionNombre,
-        optionZero, exporter, sansTrace;
+        optionZero, exporter, sansTrace, parole;
     QStringList avecValeur, sansValeur; // the names of every option, Qt's included
 };

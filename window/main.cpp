@@ -6,6 +6,7 @@
 #include "window/jouer.h"
 #include "window/langue.h"
 #include "window/lignedecommande.h"
+#include "window/reglages.h"
 
 #include <QApplication>
 
@@ -47,8 +48,9 @@ int main(int argc, char *argv[])
     // Before anything is shown: the windows are written in it.
     Langue::dater(Langue::installerDuSysteme());
 
+    Reglages reglages;
     Tfm fm;
-    if (!Demarrage::ouvrir(fm, *options))
+    if (!Demarrage::ouvrir(fm, *options, reglages))
         return 0;
     return QApplication::exec();
 }

@@ -8,6 +8,7 @@
 #include "window/annonce.h"
 #include "window/barre.h"
 #include "window/geometrie.h"
+#include "window/icone.h"
 #include "window/image.h"
 #include "window/moins.h"
 #include "window/plateaufenetre.h"
@@ -346,6 +347,12 @@ void Placement::creerBoutons()
     hilfe->setToolTip(tr("Clique sur ce bouton si tu es bloqué"));
     hilfe->setToolTipDuration(Style::dureeBulleAide);
     hilfe->hide();
+    // Beside the bubble's upper right corner, clear of the owl below it.
+    voix = bouton(client, u"voix"_s, QRect(404, 44, 40, 40), QString());
+    voix->setIcon(Icone::charger(u"voix"_s));
+    voix->setIconSize(QSize(28, 28));
+    voix->setAccessibleName(tr("Voix de la chouette"));
+    voix->setToolTipDuration(Style::dureeBulleAide);
 }
 
 void Placement::creerEgalite()
@@ -369,7 +376,7 @@ void Placement::creerEgalite()
 // answer or the equality, then "valider", then the help. "Quitter" comes last, out of the way.
 void Placement::ordreTabulation()
 {
-    QWidget *ordre[] = {niv1, niv2, niv3, demarrer, dd, dv, qt, rs, rs2, dv2, reponse, valid, hilfe, Button1};
+    QWidget *ordre[] = {niv1, niv2, niv3, demarrer, dd, dv, qt, rs, rs2, dv2, reponse, valid, hilfe, voix, Button1};
     for (std::size_t i = 1; i < std::size(ordre); ++i)
         QWidget::setTabOrder(ordre[i - 1], ordre[i]);
 }

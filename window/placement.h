@@ -34,6 +34,7 @@ public:
     QLabel *egal, *fois, *plus, *inf, *oui, *non;
     QLineEdit *reponse, *dd, *dv, *qt, *rs, *rs2, *dv2;
     QPushButton *valid, *demarrer, *Button1, *hilfe, *bilan;
+    QPushButton *voix; // the owl's voice, beside the bubble
     QGroupBox *RadioGroup1;
     QRadioButton *niv1, *niv2, *niv3;
 

@@ -55,6 +55,8 @@ Zoom::Zoom(QScrollArea &fenetre, Disposition &disposition) : fenetre(fenetre), d
 
 qreal Zoom::facteur() const { return disposition.zoom(); }
 
+qreal Zoom::facteurFenetre() const { return enPleinEcran ? zoomFenetre : facteur(); }
+
 // In full screen, "normal" is the screen's size again.
 void Zoom::normal()
 {

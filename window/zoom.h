@@ -22,11 +22,14 @@ public:
     Zoom(QScrollArea &fenetre, Disposition &disposition);
 
     qreal facteur() const;
+    // The window's own zoom, which full screen's fitting to the screen leaves aside.
+    qreal facteurFenetre() const;
 
     // The commands.
     void agrandir() { zoomerDUnPas(1); }
     void rapetisser() { zoomerDUnPas(-1); }
     void normal();
+    void zoomerA(qreal z) { zoomer(z); }
     void basculerPleinEcran();
 
     // From the window's events; true when the event was a zoom and is done with.
