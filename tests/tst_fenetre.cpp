@@ -432,8 +432,9 @@ void TestFenetre::quitter()
     QFETCH(int, touche);
     Banc b;
     if (touche) {
-        // Tab from the levels, where the focus starts.
+        // Tab from the levels, where the focus starts, past the owl's voice.
         QTRY_COMPARE(QApplication::focusWidget(), b.w(u"niv1"_s));
+        QTest::keyClick(b.fm.windowHandle(), Qt::Key_Tab);
         QTest::keyClick(b.fm.windowHandle(), Qt::Key_Tab);
         QTRY_COMPARE(QApplication::focusWidget(), b.w(u"Button1"_s));
     } else {
