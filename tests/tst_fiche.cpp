@@ -172,6 +172,9 @@ void TestFiche::corrige()
     QCOMPARE(r.lignes(), attendue.chiffresQuotient());
     QCOMPARE(r.texte(Element::qt), QString::number(dividende / diviseur));
     QCOMPARE(r.texte(Element::rs), QString::number(dividende % diviseur));
+    // Written in black, as a teacher writes a key, though the help worked it out.
+    for (const Element e : {Element::dd, Element::dv, Element::qt, Element::rs, Element::rs2, Element::dv2})
+        QVERIFY(!r.rouge(e));
 }
 
 void TestFiche::fiches_data()

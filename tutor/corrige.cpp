@@ -21,7 +21,10 @@ Releve Corrige::de(const Enonce &enonce)
     }
     while (tuteur.etat().etape != Etape::finie)
         tuteur.hilfeClick();
+    // A key is written as the teacher writes it, not as the help fills it in.
     for (const Case c : Case::toutes())
         releve.encre(c, Couleur::clBlack);
+    for (const Element e : {Element::dd, Element::dv, Element::qt, Element::rs, Element::rs2, Element::dv2})
+        releve.fond(e, Couleur::clWindow);
     return releve;
 }
