@@ -11,12 +11,11 @@
 #include "window/dialogueposer.h"
 #include "window/exportbilan.h"
 #include "window/fiche.h"
-#include "window/langue.h"
-#include "window/police.h"
 #include "window/jouer.h"
+#include "window/langue.h"
 #include "window/lecteurecran.h"
 #include "window/lignedecommande.h"
-#include "window/langue.h"
+#include "window/police.h"
 #include "window/reglages.h"
 #include "window/sourdine.h"
 #include "window/voix.h"
@@ -55,6 +54,16 @@ void surveiller(QtMsgType type, const QMessageLogContext &contexte, const QStrin
     std::fputs(qPrintable(sansEcran().message), stderr);
     std::fflush(stderr);
     std::_Exit(LigneDeCommande::statutSansEcran);
+}
+
+// A sheet or a report needs fonts, not a screen: each is written the same from a text console.
+std::unique_ptr<QGuiApplication> surPapier(int &argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    auto application = std::make_unique<QGuiApplication>(argc, argv);
+    Langue::dater(Langue::installerDuSysteme());
+    Police::substituer();
+    return application;
 }
 
 } // namespace
@@ -104,10 +113,7 @@ bool Demarrage::ouvrir(Tfm &fm, const LigneDeCommande &options, Reglages &reglag
 
 int Demarrage::ecrireFiche(int &argc, char **argv, const LigneDeCommande &options)
 {
-    // A sheet needs fonts, not a screen: it is written the same from a text console.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    Langue::installerDuSysteme();
+    const auto application = surPapier(argc, argv);
     std::vector<Enonce> divisions = options.divisions;
     QString sousTitre = Fiche::sousTitreDonnees();
     if (divisions.empty()) {
@@ -124,11 +130,7 @@ int Demarrage::ecrireFiche(int &argc, char **argv, const LigneDeCommande &option
 
 int Demarrage::exporter(int &argc, char **argv, const LigneDeCommande &options)
 {
-    // Paper needs fonts, not a screen: the report is written the same from a text console.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    Langue::dater(Langue::installerDuSysteme());
-    Police::substituer();
+    const auto application = surPapier(argc, argv);
     Carnet carnet;
     carnet.garderDans(Carnet::cheminParDefaut());
     if (!carnet.miseDeCote().isEmpty())
