@@ -419,18 +419,29 @@ void TestLangues::textes()
 void TestLangues::tientEnPlace_data()
 {
     QTest::addColumn<QString>("langue");
-    QTest::newRow("fr") << u"fr"_s; // the layout's own, as a check of the measure
-    for (const QString &l : langues)
-        QTest::newRow(qPrintable(l)) << l;
+    QTest::addColumn<bool>("tableau"); // in full screen, the board's arrangement
+    for (bool tableau : {false, true}) {
+        const char *ou = tableau ? ", board" : "";
+        // French: the layout's own, as a check of the measure.
+        QTest::addRow("fr%s", ou) << u"fr"_s << tableau;
+        for (const QString &l : langues)
+            QTest::addRow("%s%s", qPrintable(l), ou) << l << tableau;
+    }
 }
 
 // Each caption measured in its control's font against the room the control leaves it.
 void TestLangues::tientEnPlace()
 {
     QFETCH(QString, langue);
+    QFETCH(bool, tableau);
     Parler parler(langue);
     QVERIFY(parler.traduction);
     Banc b;
+    if (tableau) {
+        b.fm.showFullScreen();
+        QTRY_VERIFY(b.fm.isFullScreen());
+        QTRY_VERIFY(b.fm.zoom() != 1.0);
+    }
     QStringList coupes;
     const auto mesurer = [&](const QWidget *c, const QString &texte, int largeur, int hauteur, int drapeaux) {
         const QRect besoin = QFontMetrics(c->font()).boundingRect(QRect(0, 0, largeur, hauteur), drapeaux, texte);
@@ -446,7 +457,8 @@ void TestLangues::tientEnPlace()
     for (const QWidget *c : b.w(u"client"_s)->findChildren<QWidget *>())
         if (c != bulle && !c->inherits("Image") && c->geometry().intersects(bulle->geometry()))
             hauteur = std::min(hauteur, c->y() - bulle->y());
-    QCOMPARE(hauteur, b.w(u"oui"_s)->y() - bulle->y());
+    if (!tableau)
+        QCOMPARE(hauteur, b.w(u"oui"_s)->y() - bulle->y());
     QStringList messages{bulle->text()};
     using M = Message;
     for (Message m : {M::assezGrand, M::combienDeFois, M::combienFont, M::queResteTIl, M::abaisser, M::egalite,
@@ -495,10 +507,22 @@ void TestLangues::tientEnPlace()
     const std::pair<QString, QStringList> scores[] = {
         {u"Label19"_s, {Bulle::scoreErreurs(99), Bulle::scoreErreurs(1)}},
         {u"Label20"_s, {Bulle::scoreAides(99), Bulle::scoreAides(1)}}};
+    // On the board they stand under the levels, as far as the bubble's picture: up to its first
+    // dark pixel, the owl's.
+    const QImage chouette = b.w(u"Image1"_s)->grab().toImage();
+    const auto devantLaChouette = [&](const QLabel *l) {
+        const QPoint haut = l->pos() - b.w(u"Image1"_s)->pos(); // both on the board
+        for (int x = haut.x(); x < chouette.width(); ++x)
+            for (int y = std::max(0, haut.y()); y < std::min(chouette.height(), haut.y() + l->height()); ++y)
+                if (qGray(chouette.pixel(x, y)) < 128)
+                    return x - haut.x();
+        return chouette.width() - haut.x();
+    };
     for (const auto &[nom, textes] : scores) {
         auto *l = b.w<QLabel>(nom);
+        const int largeur = tableau ? devantLaChouette(l) : Placement::largeurDessin - l->x();
         for (const QString &score : textes)
-            mesurer(l, score, Placement::largeurDessin - l->x(), Placement::hauteurDessin - l->y(), int(l->alignment()));
+            mesurer(l, score, largeur, tableau ? Placement::hauteurDessin : Placement::hauteurDessin - l->y(), int(l->alignment()));
     }
     QVERIFY2(coupes.isEmpty(), qPrintable(coupes.join(u"\n"_s)));
 }

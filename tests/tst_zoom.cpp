@@ -160,10 +160,11 @@ void TestZoom::pleinEcran()
     QTest::keyClick(b.fm.windowHandle(), Qt::Key_F11);
     QTRY_VERIFY(b.fm.isFullScreen());
     QTRY_COMPARE(b.fm.geometry(), QRect(0, 0, 1920, 1080));
-    // The controls stand from (24, 32) to (881, 609) of the layout, fitted inside a margin of
-    // 16 pixels: the screen's height decides, and they stand in the middle across.
-    const qreal z = (1080 - 32) / 577.0;
-    const qreal gauche = (1920 - 857 * z) / 2;
+    // In the board's arrangement the controls stand from (254, 40) to (881, 505) of the layout,
+    // fitted inside a margin of 16 pixels: the screen's height decides, and they stand in the
+    // middle across.
+    const qreal z = (1080 - 32) / 465.0;
+    const qreal gauche = (1920 - 627 * z) / 2;
     const QRect r = emprise(b);
     const QString vu = u"(%1,%2)-(%3,%4)"_s.arg(r.left()).arg(r.top()).arg(r.right() + 1).arg(r.bottom() + 1);
     QCOMPARE(b.fm.zoom(), z);

@@ -60,9 +60,12 @@ int main(int argc, char *argv[])
                                                   u"Edit4"_s, u"6"_s}
                                     : QStringList{u"4"_s, u"40"_s, u"0"_s, u"Edit4"_s, u"0"_s, u"0"_s, u"6"_s,
                                                   u"Edit5"_s, u"6"_s};
-    if (tableau)
+    if (tableau) {
+        // The board takes its own arrangement once the screen is filled: play on that one.
         b.fm.showFullScreen();
-    else
+        QTest::qWaitFor([&] { return b.fm.isFullScreen() && b.fm.geometry() == b.fm.screen()->geometry(); }, 5000);
+        QTest::qWait(300);
+    } else
         b.fm.showMaximized();
     b.nouvelle(d.niveau, d.dividende, d.diviseur);
     b.trouverPartiel(d);

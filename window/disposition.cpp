@@ -3,6 +3,7 @@
 #include "window/disposition.h"
 
 #include "window/annonce.h"
+#include "window/image.h"
 
 #include <QAbstractButton>
 #include <QWidget>
@@ -17,7 +18,10 @@ void Disposition::relever(QWidget *client)
         const bool police = c->testAttribute(Qt::WA_SetFont) && c->font().pixelSize() > 0;
         const auto *bouton = qobject_cast<const QAbstractButton *>(c);
         const bool image = bouton && !bouton->icon().isNull();
-        places.push_back({c, c->geometry(), police ? c->font().pixelSize() : 0, image ? bouton->iconSize() : QSize()});
+        const int taille = police ? c->font().pixelSize() : 0;
+        const auto *dessin = qobject_cast<const Image *>(c);
+        places.push_back({c, c->geometry(), taille, image ? bouton->iconSize() : QSize(), c->font().bold(),
+                          dessin ? dessin->dessinActuel() : QString(), Tableau::place(c, taille)});
     }
 }
 
@@ -43,9 +47,10 @@ Disposition::Place &Disposition::place(QWidget *controle)
     return *p;
 }
 
+// The zoom is the caller's to bound: a large screen's board takes more than the largest step.
 void Disposition::appliquer(qreal zoom, QPoint origineNouvelle)
 {
-    facteur = std::clamp(zoom, zoomMin, zoomMax);
+    facteur = zoom;
     origine = origineNouvelle;
     for (const Place &p : places)
         placer(p);
@@ -63,22 +68,26 @@ QRect Disposition::emprise() const
 {
     QRect r;
     for (const Place &p : places)
-        r |= p.rect;
+        r |= ici(p);
     return r;
 }
 
 void Disposition::placer(const Place &p) const
 {
-    if (p.police > 0) {
+    const int police = enTableau ? p.tableau.police : p.police;
+    if (police > 0) {
         QFont f = p.controle->font();
-        f.setPixelSize(std::max(1, qRound(p.police * facteur)));
+        f.setPixelSize(std::max(1, qRound(police * facteur)));
+        f.setBold(enTableau ? p.tableau.gras : p.gras);
         p.controle->setFont(f);
     }
+    if (auto *image = qobject_cast<Image *>(p.controle))
+        image->changer(enTableau && !p.tableau.dessin.isEmpty() ? p.tableau.dessin : p.dessin);
     if (p.image.isValid()) {
         const QSize image(qRound(p.image.width() * facteur), qRound(p.image.height() * facteur));
         static_cast<QAbstractButton *>(p.controle)->setIconSize(image);
     }
-    const QRect r = pixels(p.rect);
+    const QRect r = pixels(ici(p));
     const auto *annonce = qobject_cast<const Annonce *>(p.controle);
     if (annonce && annonce->ajustee()) {
         p.controle->move(r.topLeft());

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "window/tableau.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -13,7 +15,8 @@ class QWidget;
 // The window's layout in its own units, the pixels of the board at 100 %, and the one
 // function that places every control at a zoom: its rectangle, its font's size and a button's
 // picture, all multiplied by the same factor. Text is then laid out anew at the zoomed size,
-// and each picture draws itself from its source for the size it gets.
+// and each picture draws itself from its source for the size it gets. In full screen the
+// same controls take the board's arrangement (window/tableau.h) instead of the window's.
 class Disposition
 {
 public:
@@ -27,6 +30,9 @@ public:
     void deplacer(QWidget *controle, const QRect &place);
     // Places every control at `zoom`, with the layout's top-left corner at `origine`.
     void appliquer(qreal zoom, QPoint origine);
+    // The board's arrangement or the window's, for the next `appliquer`.
+    void arranger(bool tableau) { enTableau = tableau; }
+    bool tableau() const { return enTableau; }
 
     // A rectangle of the layout in the window's pixels at the current zoom: edges are rounded,
     // not sizes, so controls that touch at 100 % still touch.
@@ -42,11 +48,17 @@ private:
         QRect rect;
         int police; // font size in pixels at 100 %, 0 for a control without one of its own
         QSize image; // a button's picture at 100 %, invalid for one without
+        bool gras;
+        QString dessin; // a picture's source, empty for a control that is none
+        Tableau::Place tableau;
     };
+    // Where a control stands in the arrangement taken.
+    QRect ici(const Place &p) const { return enTableau && p.tableau.rect ? *p.tableau.rect : p.rect; }
     void placer(const Place &p) const;
     Place &place(QWidget *controle);
 
     std::vector<Place> places;
     qreal facteur = 1;
     QPoint origine;
+    bool enTableau = false;
 };

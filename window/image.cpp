@@ -163,6 +163,16 @@ Image::Image(const QString &ressource, const QRect &boite, QWidget *parent) : QW
     stockee = QImageReader(ressource).size();
 }
 
+void Image::changer(const QString &autre)
+{
+    if (autre == ressource)
+        return;
+    ressource = autre;
+    stockee = QImageReader(ressource).size();
+    dessin = QPixmap();
+    update();
+}
+
 // Scaled once per size and screen resolution.
 void Image::dessiner(QSize pixels, qreal ratio)
 {

@@ -20,6 +20,9 @@ public:
     // The size the picture is drawn at inside its box, in the window's points.
     QSize tailleDessin() const { return ajuster(stockee, size()); }
     static QSize ajuster(QSize stockee, QSize boite);
+    // Another picture in the same box, as the board's arrangement has its own bubble.
+    void changer(const QString &autre);
+    const QString &dessinActuel() const { return ressource; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

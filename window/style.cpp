@@ -58,6 +58,13 @@ int Style::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWi
     }
 }
 
+QRect Style::subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const
+{
+    if (element == SE_RadioButtonClickRect && option)
+        return option->rect;
+    return QProxyStyle::subElementRect(element, option, widget);
+}
+
 // The ring is the one mark of the focus: no dotted frame around a level's text besides.
 void Style::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                           const QWidget *widget) const

@@ -79,7 +79,9 @@ void Zoom::basculerPleinEcran()
 // the screen, or from the margin on when it is larger.
 void Zoom::zoomer(qreal z)
 {
-    z = std::clamp(z, Disposition::zoomMin, Disposition::zoomMax);
+    // A large screen fits the board at more than the largest step.
+    const qreal plafond = fenetre.isFullScreen() ? std::max(Disposition::zoomMax, zoomAjuste()) : Disposition::zoomMax;
+    z = std::clamp(z, Disposition::zoomMin, plafond);
     QSize taille(qRound(Placement::largeurDessin * z), qRound(Placement::hauteurDessin * z));
     QPoint origine;
     if (fenetre.isFullScreen()) {
@@ -141,11 +143,13 @@ void Zoom::etatChange()
     if (fenetre.isFullScreen() && !enPleinEcran) {
         enPleinEcran = true;
         zoomFenetre = facteur();
+        disposition.arranger(true);
         ajusteALEcran = true;
         zoomer(zoomAjuste());
     } else if (!fenetre.isFullScreen() && enPleinEcran) {
         enPleinEcran = false;
         ajusteALEcran = false;
+        disposition.arranger(false);
         zoomer(zoomFenetre);
     }
 }

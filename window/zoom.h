@@ -12,8 +12,8 @@ class QScrollArea;
 class QWheelEvent;
 
 // The window's zoom and full screen: Ctrl and + / - / 0, Ctrl and the wheel, a pinch, F11.
-// The whole layout is placed at one factor by the Disposition; in full screen the factor
-// fits the layout to the screen until the user picks one, and the window's own comes back
+// The whole layout is placed at one factor by the Disposition; in full screen it takes the
+// board's arrangement, and the factor fits that to the screen until the user picks one, and the window's own comes back
 // when it leaves full screen. F11 toggles the state last asked for, not the one the window
 // reports, which lags the window manager's; leaving, the window is as it was before.
 class Zoom
