@@ -74,7 +74,21 @@ std::pair<int, int> lignesEncrees(const QImage &image, const QRect &r)
 }
 
 // The division played up to its equality, filled in right or by the help, then zoomed.
-Cliche aLEgalite(Banc &b, const Division &d, bool aide, qreal zoom)
+// A zoom of the window, or with none, full screen on the board's arrangement: then the zoom
+// that fits the screen.
+constexpr qreal auTableau = 0;
+void agrandir(Banc &b, qreal &zoom)
+{
+    if (zoom != auTableau) {
+        b.zoomer(zoom);
+        return;
+    }
+    b.fm.showFullScreen();
+    QVERIFY(QTest::qWaitFor([&] { return b.fm.isFullScreen() && b.fm.zoom() != 1.0; }));
+    zoom = b.fm.zoom();
+}
+
+Cliche aLEgalite(Banc &b, const Division &d, bool aide, qreal &zoom)
 {
     b.nouvelle(d.niveau, d.dividende, d.diviseur);
     b.trouverPartiel(d);
@@ -85,7 +99,7 @@ Cliche aLEgalite(Banc &b, const Division &d, bool aide, qreal zoom)
         b.cliquer(u"hilfe"_s);
     else
         b.remplirEgalite(n, v, q, r, r, v);
-    b.zoomer(zoom);
+    agrandir(b, zoom);
     return prendre(b.w(u"client"_s));
 }
 
@@ -112,8 +126,8 @@ void TestSignes::plateauxFinis_data()
     QTest::addColumn<quint32>("dividende");
     QTest::addColumn<quint32>("diviseur");
     QTest::addColumn<qreal>("zoom");
-    for (qreal zoom : {1.0, 1.75, 2.5}) {
-        const QByteArray z = " at " + QByteArray::number(qRound(zoom * 100)) + " %";
+    for (qreal zoom : {1.0, 1.75, 2.5, auTableau}) {
+        const QByteArray z = zoom == auTableau ? " on the board" : " at " + QByteArray::number(qRound(zoom * 100)) + " %";
         // Three product rows are the most a level 2 division has; level 3 fills all four.
         QTest::newRow("niveau 2, trois rangees" + z) << 2 << 9876u << 12u << zoom;
         QTest::newRow("niveau 3, quatre rangees" + z) << 3 << 98765u << 43u << zoom;
@@ -132,7 +146,7 @@ void TestSignes::plateauxFinis()
     const Division d(niveau, dividende, diviseur);
     Banc b;
     b.jouer(d);
-    b.zoomer(zoom);
+    agrandir(b, zoom);
     QCOMPARE(b.lirePlateauEntier(), d.entiere);
     QWidget *client = b.w(u"client"_s);
     const Cliche avec = prendre(client);
@@ -248,8 +262,8 @@ void TestSignes::centrage_data()
 {
     QTest::addColumn<qreal>("zoom");
     QTest::addColumn<bool>("aide");
-    for (qreal zoom : {1.0, 1.75, 2.5}) {
-        const QByteArray z = " at " + QByteArray::number(qRound(zoom * 100)) + " %";
+    for (qreal zoom : {1.0, 1.75, 2.5, auTableau}) {
+        const QByteArray z = zoom == auTableau ? " on the board" : " at " + QByteArray::number(qRound(zoom * 100)) + " %";
         QTest::newRow("tapee" + z) << zoom << false;
         QTest::newRow("par l'aide, en rouge" + z) << zoom << true;
     }
@@ -344,7 +358,7 @@ void TestSignes::ouiNon()
         QSKIP("the help plays no part here");
     Banc b;
     b.nouvelle(2, 1987, 12);
-    b.zoomer(zoom);
+    agrandir(b, zoom);
     QWidget *client = b.w(u"client"_s);
     const Cliche vu = prendre(client);
     const qreal ratio = vu.ratio;

@@ -15,7 +15,9 @@ int Moins::epaisseur(const QFont &police)
 {
     // The font's own line width, its underline's, is thinner than its digits' strokes: by a
     // hair at 21 pixels once they are smoothed, by nearly a third at twice that size and more.
-    constexpr qreal traitSurLigne = 1.3;
+    // Its bold digits, on the board, are heavier by half again, as its bold "|" is than its
+    // regular one, on the same underline.
+    const qreal traitSurLigne = police.bold() ? 2.2 : 1.3;
     return qCeil(QFontMetricsF(police).lineWidth() * traitSurLigne);
 }
 

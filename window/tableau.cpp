@@ -70,9 +70,9 @@ Tableau::Place Tableau::place(const QWidget *controle, int police)
         if (nom == QLatin1StringView(n.nom))
             return {n.rect, n.police, false, nom == u"Image1"_s ? u":/image1-tableau.png"_s : QString()};
     // A bar is drawn under its row's digits, from its font's baseline: a smaller font than
-    // theirs keeps it clear of the boxes below.
+    // theirs keeps it clear of the boxes below; bold, it is as heavy as they are.
     if (dynamic_cast<const Barre *>(controle))
-        return {std::nullopt, barre, false, {}};
+        return {std::nullopt, barre, true, {}};
     if (police == Geometrie::policeChiffre)
         return {std::nullopt, chiffre, true, {}};
     return {std::nullopt, police, false, {}};
