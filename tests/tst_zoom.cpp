@@ -172,14 +172,22 @@ void TestZoom::pleinEcran()
     QVERIFY2(qAbs(r.right() + 1 - (1920 - gauche)) <= 1 && qAbs(r.bottom() + 1 - 1064) <= 1, qPrintable(vu));
     QCOMPARE(b.fm.horizontalScrollBar()->isVisible(), false);
     QCOMPARE(b.fm.verticalScrollBar()->isVisible(), false);
+    // The board's arrangement: larger, bolder digits than the window's.
+    QWidget *chiffre = b.w(nomDividende(5));
+    QVERIFY(chiffre->font().bold());
+    QCOMPARE(chiffre->font().pixelSize(), qRound(32 * z));
     // The board still plays: a level, clicked where it is drawn.
     b.choisirNiveau(1);
     QVERIFY(b.montre(u"demarrer"_s));
 
+    // And leaves nothing of itself in the window.
     QTest::keyClick(b.fm.windowHandle(), Qt::Key_F11);
     QTRY_VERIFY(!b.fm.isFullScreen());
     QCOMPARE(b.fm.zoom(), 1.25);
     QCOMPARE(emprise(b), fenetre);
+    QVERIFY(!chiffre->font().bold());
+    QCOMPARE(chiffre->font().pixelSize(), qRound(21 * 1.25));
+    QCOMPARE(b.w(u"Label1"_s)->font().pixelSize(), qRound(13 * 1.25));
 
     // In full screen again, "Quitter" clicked where it is drawn ends the program.
     QTest::keyClick(b.fm.windowHandle(), Qt::Key_F11);
