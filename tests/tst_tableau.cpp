@@ -51,6 +51,7 @@ void TestTableau::divisionEntiere()
 
     // What is wrong with the board as it stands, or nothing.
     QRect tous;
+    int plusPetit = ecran.height(); // the smallest side of a control seen
     const auto fautes = [&] {
         QStringList f;
         tous = QRect();
@@ -65,6 +66,7 @@ void TestTableau::divisionEntiere()
             tous |= r;
             if (!touchable(c))
                 continue;
+            plusPetit = std::min({plusPetit, r.width(), r.height()});
             if (std::min(r.width(), r.height()) < controleMin * hauteur)
                 f << u"%1 is %2x%3"_s.arg(c->objectName()).arg(r.width()).arg(r.height());
             for (const auto &[autre, place] : touchables)
@@ -110,8 +112,8 @@ void TestTableau::divisionEntiere()
     QVERIFY(b.texte(u"Label19"_s).contains(u" 0 "_s));
 
     const qreal capitales = QFontMetricsF(bulle->font()).tightBoundingRect(u"H"_s).height();
-    qInfo("%dx%d: zoom %.3f, dividend digits %d px of ink, bubble capitals %.0f px", ecran.width(), ecran.height(),
-          b.fm.zoom(), chiffre, capitales);
+    qInfo("%dx%d: zoom %.3f, dividend digits %d px of ink, bubble capitals %.0f px, smallest control %d px across",
+          ecran.width(), ecran.height(), b.fm.zoom(), chiffre, capitales, plusPetit);
     QVERIFY2(chiffre >= chiffreMin * hauteur, qPrintable(QString::number(chiffre)));
     QVERIFY2(capitales >= capitaleMin * hauteur, qPrintable(QString::number(capitales)));
 }
