@@ -63,7 +63,8 @@ int main(int argc, char *argv[])
     if (tableau) {
         // The board takes its own arrangement once the screen is filled: play on that one.
         b.fm.showFullScreen();
-        QTest::qWaitFor([&] { return b.fm.isFullScreen() && b.fm.geometry() == b.fm.screen()->geometry(); }, 5000);
+        if (!QTest::qWaitFor([&] { return b.fm.isFullScreen() && b.fm.geometry() == b.fm.screen()->geometry(); }, 5000))
+            qFatal("the window never filled the screen");
         QTest::qWait(300);
     } else
         b.fm.showMaximized();

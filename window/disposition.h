@@ -32,7 +32,6 @@ public:
     void appliquer(qreal zoom, QPoint origine);
     // The board's arrangement or the window's, for the next `appliquer`.
     void arranger(bool tableau) { enTableau = tableau; }
-    bool tableau() const { return enTableau; }
 
     // A rectangle of the layout in the window's pixels at the current zoom: edges are rounded,
     // not sizes, so controls that touch at 100 % still touch.

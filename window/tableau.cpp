@@ -7,14 +7,12 @@
 
 #include <QWidget>
 
-#include <iterator>
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
 // The board's fonts. At 1920x1080 the zoom is about 2.25: the dividend's digits have some
-// 48 pixels of ink, the bubble's capitals 31, and no control is under 44 pixels high.
+// 48 pixels of ink, the bubble's capitals 32, and no control is under 54 pixels across.
 constexpr int chiffre = 32, barre = 26;
 constexpr int bulle = 20, bouton = 18, niveau = 16, score = 14, egalite = 15, signe = 16;
 
