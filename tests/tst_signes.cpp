@@ -77,6 +77,12 @@ std::pair<int, int> lignesEncrees(const QImage &image, const QRect &r)
 // A zoom of the window, or with none, full screen on the board's arrangement: then the zoom
 // that fits the screen.
 constexpr qreal auTableau = 0;
+constexpr qreal zooms[] = {1.0, 1.75, 2.5, auTableau};
+// Where a row looks at the board, for its name.
+QByteArray ou(qreal zoom)
+{
+    return zoom == auTableau ? " on the board" : " at " + QByteArray::number(qRound(zoom * 100)) + " %";
+}
 void agrandir(Banc &b, qreal &zoom)
 {
     if (zoom != auTableau) {
@@ -126,8 +132,8 @@ void TestSignes::plateauxFinis_data()
     QTest::addColumn<quint32>("dividende");
     QTest::addColumn<quint32>("diviseur");
     QTest::addColumn<qreal>("zoom");
-    for (qreal zoom : {1.0, 1.75, 2.5, auTableau}) {
-        const QByteArray z = zoom == auTableau ? " on the board" : " at " + QByteArray::number(qRound(zoom * 100)) + " %";
+    for (qreal zoom : zooms) {
+        const QByteArray z = ou(zoom);
         // Three product rows are the most a level 2 division has; level 3 fills all four.
         QTest::newRow("niveau 2, trois rangees" + z) << 2 << 9876u << 12u << zoom;
         QTest::newRow("niveau 3, quatre rangees" + z) << 3 << 98765u << 43u << zoom;
@@ -262,8 +268,8 @@ void TestSignes::centrage_data()
 {
     QTest::addColumn<qreal>("zoom");
     QTest::addColumn<bool>("aide");
-    for (qreal zoom : {1.0, 1.75, 2.5, auTableau}) {
-        const QByteArray z = zoom == auTableau ? " on the board" : " at " + QByteArray::number(qRound(zoom * 100)) + " %";
+    for (qreal zoom : zooms) {
+        const QByteArray z = ou(zoom);
         QTest::newRow("tapee" + z) << zoom << false;
         QTest::newRow("par l'aide, en rouge" + z) << zoom << true;
     }
